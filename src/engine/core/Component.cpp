@@ -1,0 +1,65 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    if (!gameObject_ || constructing_ || !awoken_ || !gameObject_->activeInHierarchy()) {
+        return;
+    }
+    if (enabled) {
+        gameObject_->scene().ActivateComponent(this);
+    } else {
+        gameObject_->scene().DeactivateComponent(this);
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) {
+        Log::Error("Coroutine '{0}' couldn't be started because the game object '{1}' is inactive!", name,
+                   gameObject_ ? gameObject_->name() : std::string("?"));
+        return {};
+    }
+    return gameObject_->scene().routines().Start(this, std::move(routine), name);
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (gameObject_) {
+        gameObject_->scene().routines().Stop(handle);
+    }
+}
+
+void Component::StopRoutine(std::string_view name) {
+    if (gameObject_) {
+        gameObject_->scene().routines().StopByName(this, name);
+    }
+}
+
+void Component::StopAllRoutines() {
+    if (gameObject_) {
+        gameObject_->scene().routines().StopAll(this);
+    }
+}
+
+bool Component::IsRoutineRunning(RoutineHandle handle) const {
+    return gameObject_ && gameObject_->scene().routines().IsRunning(handle);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// Behaviour attached to a GameObject. The frame loop calls the virtual hooks below on
+// components that are enabled and whose object is active in the hierarchy.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+class Scene;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Routines belong to this component. Starting one runs it at once up to its first wait.
+    // Fails (logs, returns an empty handle) while the object is inactive.
+    RoutineHandle StartRoutine(Routine routine, std::string_view name = {});
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // Whether the frame loop should call Update/LateUpdate/FixedUpdate/Start at all.
+    // Engine components with no per-frame work (transforms, colliders) answer false.
+    virtual bool ReceivesFrameCallbacks() const { return true; }
+
+    // The immediate-mode GUI pass calls OnGUI only while this is on.
+    bool useGUILayout() const { return useGUILayout_; }
+    void SetUseGUILayout(bool on) { useGUILayout_ = on; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnApplicationQuit() {}
+
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool useGUILayout_ = false;
+    bool inStartQueue_ = false;
+    bool constructing_ = false;
+    std::size_t behaviourIndex_ = SIZE_MAX;
+    int routineCount_ = 0;
+    friend class RoutineScheduler;
+};
+
+}  // namespace engine

@@ -1,0 +1,460 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+Scene* g_current = nullptr;
+std::unique_ptr<Scene> g_fallback;
+}  // namespace
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+    DestroyAll();
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+Scene& Scene::Current() {
+    if (!g_current) {
+        if (!g_fallback) {
+            g_fallback = std::make_unique<Scene>();
+        }
+        g_current = g_fallback.get();
+    }
+    return *g_current;
+}
+
+Scene* Scene::CurrentOrNull() { return g_current; }
+void Scene::SetCurrent(Scene* scene) { g_current = scene; }
+
+GameObject* Scene::CreateGameObject(std::string name) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* raw = go.get();
+    raw->sceneIndex_ = objects_.size();
+    objects_.push_back(std::move(go));
+    return raw;
+}
+
+void Scene::BeginConstruction() { construction_.emplace_back(); }
+
+void Scene::EndConstruction() {
+    if (construction_.empty()) {
+        return;
+    }
+    std::vector<Component*> batch = std::move(construction_.back());
+    construction_.pop_back();
+    // Mark the whole batch first so activation changes made by an Awake skip the rest.
+    for (Component* c : batch) {
+        c->constructing_ = false;
+    }
+    std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+    for (auto& ref : refs) {
+        if (Component* c = ref.get(); c && c->gameObject().activeInHierarchy()) {
+            ActivateComponent(c);
+        }
+    }
+}
+
+void Scene::RegisterComponent(Component* c) {
+    if (c->ReceivesFrameCallbacks()) {
+        c->behaviourIndex_ = behaviours_.size();
+        behaviours_.push_back(c);
+    }
+    if (!construction_.empty()) {
+        c->constructing_ = true;
+        construction_.back().push_back(c);
+    } else if (c->gameObject().activeInHierarchy()) {
+        ActivateComponent(c);
+    }
+}
+
+void Scene::ActivateComponent(Component* c) {
+    if (c->constructing_) {
+        return;
+    }
+    Ref<Component> ref(c);
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (!ref || !c->gameObject().activeInHierarchy()) {
+            return;
+        }
+    }
+    if (c->enabled_ && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+    }
+    if (ref && c->enabledCalled_ && !c->started_ && !c->inStartQueue_ && c->ReceivesFrameCallbacks()) {
+        c->inStartQueue_ = true;
+        startQueue_.push_back(c);
+    }
+}
+
+void Scene::DeactivateComponent(Component* c) {
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void Scene::OnHierarchyActivationMaybeChanged(GameObject& root, bool wasActive) {
+    GameObject* parent = root.Parent();
+    bool parentActive = parent ? parent->activeInHierarchy() : true;
+    bool now = parentActive && root.activeSelf();
+    // Refresh the cached flag for the subtree, then run the callbacks.
+    std::function<void(GameObject&, bool)> refresh = [&](GameObject& go, bool pActive) {
+        go.activeInHierarchy_ = pActive && go.activeSelf_;
+        for (Transform* child : go.transform().children()) {
+            refresh(child->gameObject(), go.activeInHierarchy_);
+        }
+    };
+    refresh(root, parentActive);
+    if (now != wasActive) {
+        ApplyActivation(root, now);
+    }
+}
+
+void Scene::ApplyActivation(GameObject& root, bool nowActive) {
+    if (!root.activeSelf()) {
+        return;
+    }
+    Ref<GameObject> ref(root);
+    // Copy: callbacks may add components or children.
+    std::vector<Component*> comps;
+    for (auto& c : root.components_) {
+        comps.push_back(c.get());
+    }
+    std::vector<Ref<Component>> refs(comps.begin(), comps.end());
+    for (auto& r : refs) {
+        Component* c = r.get();
+        if (!c) {
+            continue;
+        }
+        if (nowActive) {
+            if (root.activeInHierarchy()) {
+                ActivateComponent(c);
+            }
+        } else {
+            DeactivateComponent(c);
+            routines_.StopAll(c);
+        }
+    }
+    if (!ref) {
+        return;
+    }
+    std::vector<Ref<GameObject>> children;
+    for (Transform* child : root.transform().children()) {
+        children.emplace_back(&child->gameObject());
+    }
+    for (auto& child : children) {
+        if (GameObject* go = child.get(); go && go->activeInHierarchy() == nowActive) {
+            ApplyActivation(*go, nowActive);
+        }
+    }
+}
+
+void Scene::Destroy(GameObject* object, float delay) {
+    if (!object) {
+        return;
+    }
+    if (delay <= 0.f) {
+        if (object->IsDestroyPending()) {
+            return;
+        }
+        object->MarkDestroyPending();
+    }
+    pendingDestroy_.push_back({Ref<Object>(object), Time::time() + std::max(0.f, delay), false});
+}
+
+void Scene::Destroy(Component* component, float delay) {
+    if (!component) {
+        return;
+    }
+    if (component == &component->gameObject().transform()) {
+        Log::Error("Can't destroy Transform component of '{0}'", component->gameObject().name());
+        return;
+    }
+    if (delay <= 0.f) {
+        if (component->IsDestroyPending()) {
+            return;
+        }
+        component->MarkDestroyPending();
+    }
+    pendingDestroy_.push_back({Ref<Object>(component), Time::time() + std::max(0.f, delay), true});
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& go : objects_) {
+        if (go && go->activeInHierarchy() && go->CompareTag(tag)) {
+            return go.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& go : objects_) {
+        if (go && go->activeInHierarchy() && go->CompareTag(tag)) {
+            out.push_back(go.get());
+        }
+    }
+    return out;
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    std::size_t slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) {
+        for (const auto& go : objects_) {
+            if (go && go->activeInHierarchy() && go->name() == nameOrPath) {
+                return go.get();
+            }
+        }
+        return nullptr;
+    }
+    std::string_view rootName = nameOrPath.substr(0, slash);
+    std::string_view rest = nameOrPath.substr(slash + 1);
+    for (const auto& go : objects_) {
+        if (go && !go->transform().parent() && go->name() == rootName) {
+            Transform* t = go->transform().Find(rest);
+            if (t && t->gameObject().activeInHierarchy()) {
+                return &t->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& go : objects_) {
+        if (go && !go->transform().parent()) {
+            out.push_back(go.get());
+        }
+    }
+    return out;
+}
+
+std::size_t Scene::ObjectCount() const {
+    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), [](auto& g) { return g != nullptr; }));
+}
+
+void Scene::RunFixedUpdate() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->enabledCalled_ && c->started_) {
+            c->FixedUpdate();
+        }
+    }
+}
+
+void Scene::RunStart() {
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (!c) {
+            continue;
+        }
+        c->inStartQueue_ = false;
+        startQueue_[i] = nullptr;
+        if (c->enabledCalled_ && !c->started_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    startQueue_.clear();
+}
+
+void Scene::RunUpdate() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->enabledCalled_ && c->started_) {
+            c->Update();
+        }
+    }
+}
+
+void Scene::RunLateUpdate() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->enabledCalled_ && c->started_) {
+            c->LateUpdate();
+        }
+    }
+}
+
+void Scene::RunGUI() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->enabledCalled_ && c->useGUILayout_) {
+            c->OnGUI();
+        }
+    }
+}
+
+void Scene::RunEndOfFrame() {
+    // Destruction may destroy more; keep going until nothing due is left.
+    for (int round = 0; round < 16 && !pendingDestroy_.empty(); ++round) {
+        double now = Time::time();
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& p : pendingDestroy_) {
+            (p.dueTime <= now + 1e-9 ? due : later).push_back(std::move(p));
+        }
+        pendingDestroy_ = std::move(later);
+        if (due.empty()) {
+            break;
+        }
+        for (auto& p : due) {
+            Object* target = p.target.get();
+            if (!target) {
+                continue;
+            }
+            if (p.isComponent) {
+                DestroyComponentNow(static_cast<Component*>(target));
+            } else {
+                DestroyNow(static_cast<GameObject*>(target));
+            }
+        }
+    }
+    CompactLists();
+}
+
+void Scene::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const {
+    out.push_back(root);
+    for (Transform* child : root->transform().children()) {
+        CollectSubtree(&child->gameObject(), out);
+    }
+}
+
+void Scene::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+    for (GameObject* go : subtree) {
+        go->MarkDestroyPending();
+    }
+    for (auto& r : refs) {
+        if (GameObject* go = r.get()) {
+            for (auto& c : go->components_) {
+                DeactivateComponent(c.get());
+                routines_.StopAll(c.get());
+            }
+        }
+    }
+    for (auto& r : refs) {
+        if (GameObject* go = r.get()) {
+            for (std::size_t i = 0; i < go->components_.size(); ++i) {
+                Component* c = go->components_[i].get();
+                if (c->awoken_ && c != go->transform_) {
+                    c->OnDestroy();
+                }
+            }
+        }
+    }
+    if (GameObject* root = refs.front().get()) {
+        if (Transform* parent = root->transform().parent()) {
+            parent->RemoveChild(&root->transform());
+            root->transform().parent_ = nullptr;
+        }
+    }
+    // Children first, so no transform outlives its parent's bookkeeping.
+    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
+        GameObject* go = it->get();
+        if (!go) {
+            continue;
+        }
+        for (auto& c : go->components_) {
+            routines_.StopAll(c.get());
+            if (c->behaviourIndex_ != SIZE_MAX) {
+                behaviours_[c->behaviourIndex_] = nullptr;
+                c->behaviourIndex_ = SIZE_MAX;
+            }
+            if (c->inStartQueue_) {
+                std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+                c->inStartQueue_ = false;
+            }
+        }
+        std::size_t index = go->sceneIndex_;
+        objects_[index].reset();
+        listsDirty_ = true;
+    }
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    GameObject& go = c->gameObject();
+    Ref<Component> ref(c);
+    DeactivateComponent(c);
+    routines_.StopAll(c);
+    if (ref && c->awoken_) {
+        c->OnDestroy();
+    }
+    if (!ref) {
+        return;
+    }
+    routines_.StopAll(c);
+    if (c->behaviourIndex_ != SIZE_MAX) {
+        behaviours_[c->behaviourIndex_] = nullptr;
+        listsDirty_ = true;
+    }
+    if (c->inStartQueue_) {
+        std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
+    }
+    std::erase_if(go.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void Scene::CompactLists() {
+    if (!listsDirty_) {
+        return;
+    }
+    std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        behaviours_[i]->behaviourIndex_ = i;
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g == nullptr; });
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        objects_[i]->sceneIndex_ = i;
+    }
+    listsDirty_ = false;
+}
+
+void Scene::UnloadForLoad(std::string newName) {
+    for (GameObject* root : RootObjects()) {
+        if (!root->survivesSceneLoad()) {
+            DestroyNow(root);
+        }
+    }
+    std::erase_if(pendingDestroy_, [](const PendingDestroy& p) { return !p.target; });
+    CompactLists();
+    name_ = std::move(newName);
+}
+
+void Scene::DestroyAll() {
+    for (GameObject* root : RootObjects()) {
+        DestroyNow(root);
+    }
+    pendingDestroy_.clear();
+    CompactLists();
+    routines_.Clear();
+    startQueue_.clear();
+}
+
+void Scene::NotifyApplicationQuit() {
+    for (Component* c : behaviours_) {
+        if (c && c->enabledCalled_) {
+            c->OnApplicationQuit();
+        }
+    }
+}
+
+}  // namespace engine

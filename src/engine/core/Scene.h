@@ -1,0 +1,126 @@
+#pragma once
+// The world of scene objects: ownership, the per-frame passes over components, look-ups,
+// activation, deferred destruction and the routines of every component.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene the running application works on (set by the application).
+    static Scene& Current();
+    static Scene* CurrentOrNull();
+    static void SetCurrent(Scene* scene);
+
+    const std::string& name() const { return name_; }
+
+    GameObject* CreateGameObject(std::string name = "GameObject");
+
+    // While a construction scope is open, new components wait; when the outermost scope of
+    // this nesting level closes they get Awake and OnEnable (active objects only), in the
+    // order they were added. Templates and scene builders run inside one, so their builders
+    // can set fields before Awake, as saved objects would have them.
+    void BeginConstruction();
+    void EndConstruction();
+
+    // Deferred to the end of the frame (or after `delay` seconds of game time).
+    void Destroy(GameObject* object, float delay = 0.f);
+    void Destroy(Component* component, float delay = 0.f);
+
+    // Look-ups see active objects only, in creation order.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& go : objects_) {
+            if (go && go->activeInHierarchy()) {
+                if (T* t = go->GetComponent<T>()) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (const auto& go : objects_) {
+            if (go && go->activeInHierarchy()) {
+                for (T* t : go->GetComponents<T>()) {
+                    out.push_back(t);
+                }
+            }
+        }
+        return out;
+    }
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // By name, or by a path from a root object ("Canvas/TopMenu/Score").
+    GameObject* Find(std::string_view nameOrPath) const;
+
+    std::vector<GameObject*> RootObjects() const;
+    std::size_t ObjectCount() const;
+
+    RoutineScheduler& routines() { return routines_; }
+
+    // Frame passes, called by the application in its frame order.
+    void RunFixedUpdate();
+    void RunStart();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunGUI();
+    void RunEndOfFrame();
+
+    // Destroys every object that does not survive loads and renames the scene; the caller
+    // then runs the new scene's builder inside a construction scope.
+    void UnloadForLoad(std::string newName);
+    // Destroys every object now (application shutdown).
+    void DestroyAll();
+
+    void NotifyApplicationQuit();
+
+    // Called by transforms and objects when activation may have changed for a subtree.
+    void OnHierarchyActivationMaybeChanged(GameObject& root, bool wasActiveInHierarchy);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void RegisterComponent(Component* component);
+    void ActivateComponent(Component* component);
+    void DeactivateComponent(Component* component);
+    void ApplyActivation(GameObject& root, bool nowActive);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
+    void CompactLists();
+
+    struct PendingDestroy {
+        Ref<Object> target;
+        double dueTime;
+        bool isComponent;
+    };
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> behaviours_;
+    std::vector<Component*> startQueue_;
+    std::vector<std::vector<Component*>> construction_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    RoutineScheduler routines_;
+    bool listsDirty_ = false;
+};
+
+}  // namespace engine

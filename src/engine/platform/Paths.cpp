@@ -1,0 +1,51 @@
+#include "engine/platform/Paths.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace engine {
+namespace {
+std::optional<std::filesystem::path>& Override() {
+    static std::optional<std::filesystem::path> dir;
+    return dir;
+}
+}  // namespace
+
+std::filesystem::path Paths::DataDir() {
+    if (Override()) {
+        return *Override();
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "horde-runner";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "horde-runner";
+    }
+    return std::filesystem::path(".") / "horde-runner-data";
+}
+
+void Paths::SetDataDirOverride(const std::filesystem::path& dir) { Override() = dir; }
+void Paths::ClearDataDirOverride() { Override().reset(); }
+
+std::vector<std::filesystem::path> Paths::AssetRoots() {
+    std::vector<std::filesystem::path> roots;
+    if (const char* env = std::getenv("HORDE_ASSETS"); env && *env) {
+        roots.emplace_back(env);
+    }
+    roots.emplace_back(HORDE_SOURCE_ASSETS_DIR);
+    roots.emplace_back(HORDE_BUILD_ASSETS_DIR);
+    return roots;
+}
+
+std::filesystem::path Paths::FindAsset(const std::filesystem::path& relative) {
+    std::error_code ec;
+    for (const auto& root : AssetRoots()) {
+        std::filesystem::path candidate = root / relative;
+        if (std::filesystem::is_regular_file(candidate, ec)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+}  // namespace engine

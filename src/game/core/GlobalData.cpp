@@ -1,0 +1,42 @@
+#include "game/core/GlobalData.h"
+
+#include "engine/platform/AppInfo.h"
+#include "game/data/saved/SavedData.h"
+
+namespace game {
+
+bool GlobalData::LoadAllData() {
+    if (_isLoadedData) {
+        return true;
+    }
+    if (deletedata) {
+        deletedata = false;
+        saved::DeleteAll();
+    }
+    playMode = GlobalDefines::PLAY_MODE::MAIN;
+    saved::LoadAll();
+    _isLoadedData = true;
+    return true;
+}
+
+void GlobalData::RESET() {
+    _isLoadedData = false;
+    isNowReadyToPlay = false;
+    deletedata = true;
+}
+
+std::string GlobalData::GetVersion() { return "Ver " + engine::AppInfo::Version(); }
+
+void GlobalData::ResetForNewRun() {
+    abVer = AssetBundleVersion{};
+    _isLoadedData = false;
+    isFirstLoading = true;
+    deletedata = false;
+    isNowReadyToPlay = false;
+    playMode = GlobalDefines::PLAY_MODE::NORMAL;
+    touchMode = GlobalDefines::TOUCH_MODE::NONE;
+    cubeSize = 0;
+    continueData = ContinueData{};
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+// Component singletons.
+//
+// Singleton<T>: Instance() returns the cached component while it is alive, else the first
+// active T in the scene; with none it logs "Singleton is null" and returns nullptr.
+//
+// SingletonGameObject<T>: Instance() creates an object "_<T>" carrying a new T when none
+// is alive. The scene owns that object; the references here are weak.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/core/TypeName.h"
+
+namespace game {
+
+template <class T, class Base = engine::Component>
+class Singleton : public Base {
+public:
+    static T* Instance() {
+        if (T* live = instance.get()) {
+            return live;
+        }
+        T* found = engine::Scene::Current().FindObjectOfType<T>();
+        if (!found) {
+            engine::Log::Error("Singleton is null");
+            return nullptr;
+        }
+        instance = found;
+        return found;
+    }
+
+protected:
+    static inline engine::Ref<T> instance;
+};
+
+template <class T, class Base = engine::Component>
+class SingletonGameObject : public Base {
+public:
+    static T* Instance() {
+        if (_container) {
+            return _instance.get();
+        }
+        engine::GameObject* go = engine::Scene::Current().CreateGameObject("_" + std::string(TypeName<T>()));
+        T* component = go->AddComponent<T>();
+        _container = go;
+        _instance = component;
+        return component;
+    }
+
+protected:
+    static inline engine::Ref<engine::GameObject> _container;
+    static inline engine::Ref<T> _instance;
+};
+
+}  // namespace game
