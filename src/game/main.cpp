@@ -1,3 +1,5 @@
 #include "game/core/Launcher.h"
 
-int main(int argc, char** argv) { return game::Main(argc, argv); }
+int main(int argc, char** argv) {
+    return game::Main(argc, argv);
+}

@@ -19,7 +19,7 @@ struct Collision;
 class Scene;
 
 class Component : public Object {
-public:
+  public:
     Component();
     ~Component() override;
 
@@ -68,7 +68,7 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* gameObject_ = nullptr;

@@ -11,8 +11,12 @@
 
 namespace engine {
 
-inline void Destroy(GameObject* object, float delay = 0.f) { Scene::Current().Destroy(object, delay); }
-inline void Destroy(Component* component, float delay = 0.f) { Scene::Current().Destroy(component, delay); }
+inline void Destroy(GameObject* object, float delay = 0.f) {
+    Scene::Current().Destroy(object, delay);
+}
+inline void Destroy(Component* component, float delay = 0.f) {
+    Scene::Current().Destroy(component, delay);
+}
 
 template <class T>
 T* FindObjectOfType() {
@@ -22,10 +26,14 @@ template <class T>
 std::vector<T*> FindObjectsOfType() {
     return Scene::Current().FindObjectsOfType<T>();
 }
-inline GameObject* FindWithTag(std::string_view tag) { return Scene::Current().FindWithTag(tag); }
+inline GameObject* FindWithTag(std::string_view tag) {
+    return Scene::Current().FindWithTag(tag);
+}
 inline std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
     return Scene::Current().FindGameObjectsWithTag(tag);
 }
-inline GameObject* Find(std::string_view nameOrPath) { return Scene::Current().Find(nameOrPath); }
+inline GameObject* Find(std::string_view nameOrPath) {
+    return Scene::Current().Find(nameOrPath);
+}
 
 }  // namespace engine

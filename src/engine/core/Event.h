@@ -13,7 +13,7 @@ using EventHandle = std::uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     EventHandle Subscribe(Handler handler) {
@@ -62,7 +62,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Slot {
         EventHandle handle;
         Handler handler;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-GameObject* GameObject::Create(std::string name) { return Scene::Current().CreateGameObject(std::move(name)); }
+GameObject* GameObject::Create(std::string name) {
+    return Scene::Current().CreateGameObject(std::move(name));
+}
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene) {
     SetName(std::move(name));

@@ -18,7 +18,7 @@ class Transform;
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     // Creates an empty active object in the current scene.
     static GameObject* Create(std::string name = "GameObject");
 
@@ -121,7 +121,7 @@ public:
         return raw;
     }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     GameObject(Scene& scene, std::string name);

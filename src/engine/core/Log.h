@@ -15,7 +15,7 @@ namespace engine {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
-public:
+  public:
     template <class... Args>
     static void Debug(std::string_view format, Args&&... args) {
         Write(LogLevel::Debug, Format(format, std::forward<Args>(args)...));
@@ -61,7 +61,7 @@ struct LogLine {
 
 // While alive, records every log line (all levels) for inspection in tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -72,7 +72,7 @@ public:
     int Count(std::string_view fragment) const;
     void Clear();
 
-private:
+  private:
     friend class Log;
     void Add(LogLevel level, std::string_view text);
     mutable std::mutex mutex_;

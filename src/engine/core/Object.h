@@ -17,7 +17,7 @@ struct Liveness {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -32,10 +32,10 @@ public:
 
     const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
 
-protected:
+  protected:
     void MarkDestroyPending() { destroyPending_ = true; }
 
-private:
+  private:
     friend class Scene;
     std::int64_t id_;
     std::string name_;
@@ -47,7 +47,7 @@ private:
 // destroyed; the only safe way to keep a reference beyond one call.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
@@ -57,8 +57,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return (live_ && live_->target) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -79,7 +78,7 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<detail::Liveness> live_;
 };

@@ -20,9 +20,13 @@ void Random::InitState(std::uint32_t seed) {
     State().engine.seed(seed);
 }
 
-std::uint32_t Random::seed() { return State().seed; }
+std::uint32_t Random::seed() {
+    return State().seed;
+}
 
-std::uint32_t Random::NextUInt() { return static_cast<std::uint32_t>(State().engine()); }
+std::uint32_t Random::NextUInt() {
+    return static_cast<std::uint32_t>(State().engine());
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) {
@@ -38,9 +42,13 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(r % span));
 }
 
-float Random::value() { return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vector3 Random::insideUnitSphere() {
     for (;;) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(std::uint32_t seed);
     static std::uint32_t seed();
 

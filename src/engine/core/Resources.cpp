@@ -44,7 +44,9 @@ void Resources::Register(std::string path, std::function<void(GameObject&)> buil
     Registry()[std::move(path)] = std::move(builder);
 }
 
-bool Resources::Exists(std::string_view path) { return Registry().find(path) != Registry().end(); }
+bool Resources::Exists(std::string_view path) {
+    return Registry().find(path) != Registry().end();
+}
 
 void Resources::Unregister(std::string_view path) {
     auto it = Registry().find(path);
@@ -78,7 +80,9 @@ GameObject* Resources::Instantiate(std::string_view path, const Vector3& positio
     return Build(Load(path), &position, &rotation, parent);
 }
 
-GameObject* Resources::Instantiate(const Template& t, Transform* parent) { return Build(t, nullptr, nullptr, parent); }
+GameObject* Resources::Instantiate(const Template& t, Transform* parent) {
+    return Build(t, nullptr, nullptr, parent);
+}
 
 GameObject* Resources::Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent) {

@@ -23,7 +23,7 @@ struct Template {
 };
 
 class Resources {
-public:
+  public:
     static void Register(std::string path, std::function<void(GameObject& root)> builder);
     static bool Exists(std::string_view path);
     static void Unregister(std::string_view path);

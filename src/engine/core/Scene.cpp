@@ -31,8 +31,12 @@ Scene& Scene::Current() {
     return *g_current;
 }
 
-Scene* Scene::CurrentOrNull() { return g_current; }
-void Scene::SetCurrent(Scene* scene) { g_current = scene; }
+Scene* Scene::CurrentOrNull() {
+    return g_current;
+}
+void Scene::SetCurrent(Scene* scene) {
+    g_current = scene;
+}
 
 GameObject* Scene::CreateGameObject(std::string name) {
     auto go = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
@@ -42,7 +46,9 @@ GameObject* Scene::CreateGameObject(std::string name) {
     return raw;
 }
 
-void Scene::BeginConstruction() { construction_.emplace_back(); }
+void Scene::BeginConstruction() {
+    construction_.emplace_back();
+}
 
 void Scene::EndConstruction() {
     if (construction_.empty()) {
@@ -122,9 +128,6 @@ void Scene::OnHierarchyActivationMaybeChanged(GameObject& root, bool wasActive) 
 }
 
 void Scene::ApplyActivation(GameObject& root, bool nowActive) {
-    if (!root.activeSelf()) {
-        return;
-    }
     Ref<GameObject> ref(root);
     // Copy: callbacks may add components or children.
     std::vector<Component*> comps;
@@ -154,7 +157,8 @@ void Scene::ApplyActivation(GameObject& root, bool nowActive) {
         children.emplace_back(&child->gameObject());
     }
     for (auto& child : children) {
-        if (GameObject* go = child.get(); go && go->activeInHierarchy() == nowActive) {
+        // Children that are inactive themselves were not affected.
+        if (GameObject* go = child.get(); go && go->activeSelf() && go->activeInHierarchy() == nowActive) {
             ApplyActivation(*go, nowActive);
         }
     }
@@ -243,7 +247,8 @@ std::vector<GameObject*> Scene::RootObjects() const {
 }
 
 std::size_t Scene::ObjectCount() const {
-    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), [](auto& g) { return g != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](auto& g) { return g != nullptr; }));
 }
 
 void Scene::RunFixedUpdate() {
@@ -381,7 +386,8 @@ void Scene::DestroyNow(GameObject* object) {
                 c->behaviourIndex_ = SIZE_MAX;
             }
             if (c->inStartQueue_) {
-                std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+                std::replace(startQueue_.begin(), startQueue_.end(), c.get(),
+                             static_cast<Component*>(nullptr));
                 c->inStartQueue_ = false;
             }
         }

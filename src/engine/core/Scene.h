@@ -15,7 +15,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -94,7 +94,7 @@ public:
     // Called by transforms and objects when activation may have changed for a subtree.
     void OnHierarchyActivationMaybeChanged(GameObject& root, bool wasActiveInHierarchy);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

@@ -20,9 +20,13 @@ SceneManagerState& State() {
 }
 }  // namespace
 
-void SceneManager::Register(std::string name, Builder builder) { State().builders[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    State().builders[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) { return State().builders.find(name) != State().builders.end(); }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return State().builders.find(name) != State().builders.end();
+}
 
 void SceneManager::ClearRegistry() {
     State().builders.clear();
@@ -30,7 +34,9 @@ void SceneManager::ClearRegistry() {
     State().pendingOp.reset();
 }
 
-void SceneManager::LoadScene(std::string_view name) { LoadSceneAsync(name); }
+void SceneManager::LoadScene(std::string_view name) {
+    LoadSceneAsync(name);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     auto op = std::make_shared<AsyncOperation>();
@@ -51,9 +57,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return op;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return Scene::Current().name(); }
+const std::string& SceneManager::ActiveSceneName() {
+    return Scene::Current().name();
+}
 
-bool SceneManager::HasPendingLoad() { return State().hasPending; }
+bool SceneManager::HasPendingLoad() {
+    return State().hasPending;
+}
 
 bool SceneManager::ProcessPendingLoad(Scene& scene) {
     SceneManagerState& s = State();
@@ -88,6 +98,8 @@ bool SceneManager::LoadImmediately(Scene& scene, std::string_view name) {
     return true;
 }
 
-Event<const std::string&>& SceneManager::sceneLoaded() { return State().loaded; }
+Event<const std::string&>& SceneManager::sceneLoaded() {
+    return State().loaded;
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 1.f / 3.f;
 
@@ -28,7 +28,7 @@ public:
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
-private:
+  private:
     friend class Application;
     friend class TimeTestAccess;
     static void Reset();

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Trace {
-public:
+  public:
     static bool enabled() { return enabled_; }
     static void SetEnabled(bool on) { enabled_ = on; }
 
@@ -30,7 +30,7 @@ public:
         listenerContext_ = context;
     }
 
-private:
+  private:
     static void Emit(const std::string& text);
     static inline bool enabled_ = false;
     static inline Listener listener_ = nullptr;

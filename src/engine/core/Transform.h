@@ -13,7 +13,7 @@ namespace engine {
 enum class Space { Self, World };
 
 class Transform : public Component {
-public:
+  public:
     bool ReceivesFrameCallbacks() const override { return false; }
 
     Vector3 position() const;
@@ -79,11 +79,11 @@ public:
     // Grows on every change to this transform or any ancestor; lets caches notice moves.
     std::uint64_t version() const;
 
-protected:
+  protected:
     // Called after this transform's local pose changed (derived kinds may react).
     virtual void OnLocalPoseChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void Touch();

@@ -9,12 +9,18 @@
 namespace engine {
 
 namespace {
-Routine MakeEmpty() { co_return; }
+Routine MakeEmpty() {
+    co_return;
+}
 }  // namespace
 
-Routine Routine::Empty() { return MakeEmpty(); }
+Routine Routine::Empty() {
+    return MakeEmpty();
+}
 
-Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
+Routine::NestedAwaiter Routine::operator co_await() && {
+    return NestedAwaiter{std::move(*this)};
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
@@ -68,7 +74,9 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(Routin
     return {entry, {detail::WaitKind::Routine, 0.0, {}, h.id}};
 }
 
-Routine::NestedAwaiter Routine::promise_type::await_transform(Routine&& r) { return NestedAwaiter{std::move(r)}; }
+Routine::NestedAwaiter Routine::promise_type::await_transform(Routine&& r) {
+    return NestedAwaiter{std::move(r)};
+}
 
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& child_promise = child.handle().promise();

@@ -49,7 +49,7 @@ struct WaitFor {
 }  // namespace detail
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -83,7 +83,7 @@ public:
     struct NestedAwaiter;
     NestedAwaiter operator co_await() &&;
 
-private:
+  private:
     Handle handle_;
 };
 

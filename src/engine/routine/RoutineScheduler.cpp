@@ -7,7 +7,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::string_view name) {
     if (!routine.valid() || routine.done()) {
@@ -148,7 +150,8 @@ void RoutineScheduler::Compact() {
     if (!needsCompact_ || passDepth_ > 0) {
         return;
     }
-    std::erase_if(entries_, [](const std::unique_ptr<detail::RoutineEntry>& e) { return e->dead && !e->running; });
+    std::erase_if(entries_,
+                  [](const std::unique_ptr<detail::RoutineEntry>& e) { return e->dead && !e->running; });
     needsCompact_ = false;
 }
 

@@ -30,7 +30,7 @@ struct RoutineEntry {
 }  // namespace detail
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -51,7 +51,7 @@ public:
 
     std::size_t Count() const;
 
-private:
+  private:
     void Run(detail::RoutineEntry& entry);
     void Kill(detail::RoutineEntry& entry);
     bool IsDue(const detail::RoutineEntry& entry) const;

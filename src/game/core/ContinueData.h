@@ -8,7 +8,7 @@
 namespace game {
 
 class ContinueData {
-public:
+  public:
     struct Play {
         std::int32_t gold = 0;
         std::int32_t score = 0;

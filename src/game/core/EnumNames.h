@@ -13,7 +13,8 @@
 namespace game {
 
 template <class E>
-struct EnumTable;  // specialised per enumeration: static std::span<const std::pair<E, std::string_view>> entries();
+struct EnumTable;  // specialised per enumeration: static std::span<const std::pair<E, std::string_view>>
+                   // entries();
 
 template <class E>
 std::string_view EnumName(E value) {
@@ -46,9 +47,9 @@ std::optional<E> EnumFromInt(std::int64_t raw) {
     return std::nullopt;
 }
 
-#define HORDE_DECLARE_ENUM_TABLE(E)                                 \
-    template <>                                                     \
-    struct EnumTable<E> {                                           \
+#define HORDE_DECLARE_ENUM_TABLE(E)                                       \
+    template <>                                                           \
+    struct EnumTable<E> {                                                 \
         static std::span<const std::pair<E, std::string_view>> entries(); \
     }
 

@@ -25,7 +25,9 @@ void GlobalData::RESET() {
     deletedata = true;
 }
 
-std::string GlobalData::GetVersion() { return "Ver " + engine::AppInfo::Version(); }
+std::string GlobalData::GetVersion() {
+    return "Ver " + engine::AppInfo::Version();
+}
 
 void GlobalData::ResetForNewRun() {
     abVer = AssetBundleVersion{};

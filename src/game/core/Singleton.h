@@ -19,7 +19,7 @@ namespace game {
 
 template <class T, class Base = engine::Component>
 class Singleton : public Base {
-public:
+  public:
     static T* Instance() {
         if (T* live = instance.get()) {
             return live;
@@ -33,13 +33,13 @@ public:
         return found;
     }
 
-protected:
+  protected:
     static inline engine::Ref<T> instance;
 };
 
 template <class T, class Base = engine::Component>
 class SingletonGameObject : public Base {
-public:
+  public:
     static T* Instance() {
         if (_container) {
             return _instance.get();
@@ -51,7 +51,7 @@ public:
         return component;
     }
 
-protected:
+  protected:
     static inline engine::Ref<engine::GameObject> _container;
     static inline engine::Ref<T> _instance;
 };

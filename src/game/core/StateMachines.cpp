@@ -118,9 +118,13 @@ const StateHandlerTable& StateHandlerTable::Empty() {
     return empty;
 }
 
-engine::Routine StateMachines::DefaultRoutine(StateMachines&) { co_return; }
+engine::Routine StateMachines::DefaultRoutine(StateMachines&) {
+    co_return;
+}
 
-engine::Routine StateMachines::DoNothingCoroutine() { co_return; }
+engine::Routine StateMachines::DoNothingCoroutine() {
+    co_return;
+}
 
 StateMachines::StateMachines()
     : DoUpdate(&DefaultAction),
@@ -197,7 +201,9 @@ void StateMachines::ConfigureCurrentState() {
     }
 }
 
-void StateMachines::EnableGUI() { SetUseGUILayout(DoOnGUI != &DefaultAction); }
+void StateMachines::EnableGUI() {
+    SetUseGUILayout(DoOnGUI != &DefaultAction);
+}
 
 engine::Routine StateMachines::WaitForAnimation(std::string_view name, float ratio) {
     return WaitForAnimation(_animation ? _animation->GetState(name) : nullptr, ratio);

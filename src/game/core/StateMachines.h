@@ -56,7 +56,7 @@ using StateRoutineFactory = engine::Routine (*)(StateMachines&);
 
 // The handlers of one class: state x event -> handler.
 class StateHandlerTable {
-public:
+  public:
     struct Row {
         StateAction update = nullptr;
         StateAction onGUI = nullptr;
@@ -85,7 +85,7 @@ public:
 
     static const StateHandlerTable& Empty();
 
-private:
+  private:
     Row& RowFor(int state) { return rows_[state]; }
     std::unordered_map<int, Row> rows_;
     std::unordered_map<int, std::string_view> stateNames_;
@@ -103,7 +103,7 @@ const StateHandlerTable& BuildStateHandlerTable() {
 }
 
 class StateMachines : public engine::Component {
-public:
+  public:
     StateMachines();
 
     // Handler slots; only this base class writes them. Each always holds a callable.
@@ -156,7 +156,7 @@ public:
     void OnCollisionStay(const engine::Collision& c) override { DoOnCollisionStay(*this, c); }
     void OnCollisionExit(const engine::Collision& c) override { DoOnCollisionExit(*this, c); }
 
-protected:
+  protected:
     virtual void OnAwake() {}
     void ConfigureCurrentState();
     // Caches the owner, transform, collider, body, animation players and controller.

@@ -12,8 +12,8 @@ namespace game {
 
 inline std::string DemangledName(const std::type_info& info) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
     std::string full = status == 0 && demangled ? demangled.get() : info.name();
     std::size_t template_start = full.find('<');
     std::string head = full.substr(0, template_start);

@@ -44,8 +44,8 @@ bool UtilFunctions::IsOtherSideCollider(GlobalDefines::OBJECT_TYPE owner, const 
     return go.CompareTag("ENEMY") || go.CompareTag("ENEMYBOSS");
 }
 
-bool UtilFunctions::IsOtherSidePhysicsCollider(GlobalDefines::OBJECT_TYPE owner, const engine::Collider& other,
-                                               bool /*detectFence*/) {
+bool UtilFunctions::IsOtherSidePhysicsCollider(GlobalDefines::OBJECT_TYPE owner,
+                                               const engine::Collider& other, bool /*detectFence*/) {
     if (owner == GlobalDefines::OBJECT_TYPE::Enemy) {
         return true;
     }
