@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -65,6 +66,9 @@ int Run(const LaunchOptions& options) {
         engine::Log::Warning("No window back end in this build yet; running headless");
     }
     engine::Application app(std::make_unique<engine::HeadlessBackend>());
+    // Headless runs are silent; a windowed run falls back to silence when no device opens.
+    app.AddModule<engine::AudioModule>(options.headless ? engine::AudioOutput::Silent
+                                                        : engine::AudioOutput::Device);
     RegisterScenes();
     if (!app.LoadFirstScene("Initialize")) {
         engine::Log::Error("Can't load the first scene");

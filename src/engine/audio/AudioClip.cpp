@@ -1,0 +1,54 @@
+#include "engine/audio/AudioClip.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/AudioDecoder.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Paths.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
+    : name_(std::move(name)), samples_(std::move(samples)) {}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("AudioClip::Load() - can't open {0}", file.string());
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DecodeResult decoded = DecodeAudio(bytes);
+    if (!decoded.samples) {
+        Log::Error("AudioClip::Load() - {0}: {1}", file.string(), decoded.error);
+        return nullptr;
+    }
+    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(*decoded.samples)));
+}
+
+std::filesystem::path AudioClip::FindResource(std::string_view resourcePath) {
+    static constexpr const char* kExtensions[] = {".wav", ".ogg"};
+    std::error_code ec;
+    for (const auto& root : Paths::AssetRoots()) {
+        for (const char* extension : kExtensions) {
+            std::filesystem::path candidate = root / (std::string(resourcePath) + extension);
+            if (std::filesystem::is_regular_file(candidate, ec)) {
+                return candidate;
+            }
+        }
+    }
+    return {};
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples) {
+    samples.resize(samples.size() - samples.size() % kChannels);
+    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(samples)));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Silence(std::string name, double seconds) {
+    auto frames = static_cast<std::size_t>(seconds * kFrequency + 0.5);
+    return FromSamples(std::move(name), std::vector<std::int16_t>(frames * kChannels, 0));
+}
+
+}  // namespace engine

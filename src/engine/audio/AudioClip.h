@@ -1,0 +1,42 @@
+#pragma once
+// A sound decoded once into the mixing format: 16-bit stereo at 44.1 kHz, interleaved.
+// Clips are immutable and shared; a back end keeps a clip alive while it plays it.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+  public:
+    static constexpr int kFrequency = 44100;
+    static constexpr int kChannels = 2;
+
+    // Decodes a WAV or Ogg Vorbis file. Logs why and returns nullptr when it can't.
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file, std::string name);
+    // The first "<resourcePath>.wav" or "<resourcePath>.ogg" under the asset roots, root by root,
+    // so a file in the source assets replaces a generated one of either kind. Empty when none.
+    static std::filesystem::path FindResource(std::string_view resourcePath);
+    // Interleaved stereo samples in the mixing format (tests, generated sounds).
+    static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples);
+    // Silence of the given length.
+    static std::shared_ptr<const AudioClip> Silence(std::string name, double seconds);
+
+    const std::string& name() const { return name_; }
+    const std::vector<std::int16_t>& samples() const { return samples_; }
+    std::size_t frames() const { return samples_.size() / kChannels; }
+    // Length in seconds.
+    double length() const { return static_cast<double>(frames()) / kFrequency; }
+
+  private:
+    AudioClip(std::string name, std::vector<std::int16_t> samples);
+
+    std::string name_;
+    std::vector<std::int16_t> samples_;
+};
+
+}  // namespace engine
