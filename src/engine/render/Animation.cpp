@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -25,6 +28,16 @@ float AnimationState::SampleTime() const {
         default:
             return time < 0.f ? 0.f : (time > length_ ? length_ : time);
     }
+}
+
+AnimationState* AnimationState::AddTrack(PoseTrack track) {
+    tracks_.push_back(std::move(track));
+    return this;
+}
+
+AnimationState* AnimationState::AddEvent(float eventTime, std::string functionName, std::string parameter) {
+    events_.push_back({eventTime, std::move(functionName), std::move(parameter)});
+    return this;
 }
 
 AnimationState* Animation::AddClip(std::string name, float length, WrapMode wrap) {
@@ -61,6 +74,32 @@ bool Animation::Play(std::string_view name) {
     target->time = 0.f;
     target->weight = 1.f;
     target->enabled = true;
+    target->fadeTarget_ = -1.f;
+    return true;
+}
+
+bool Animation::CrossFade(std::string_view name, float fadeLength) {
+    AnimationState* target = GetState(name);
+    if (!target) {
+        return false;
+    }
+    if (fadeLength <= 0.f) {
+        return Play(name);
+    }
+    float speed = 1.f / fadeLength;
+    for (auto& s : states_) {
+        if (s.get() == target) {
+            if (!s->enabled) {
+                s->enabled = true;
+                s->time = 0.f;
+                s->weight = 0.f;
+            }
+            s->fadeTarget_ = 1.f;
+        } else if (s->enabled) {
+            s->fadeTarget_ = 0.f;
+        }
+        s->fadeSpeed_ = speed;
+    }
     return true;
 }
 
@@ -98,21 +137,136 @@ void Animation::Start() {
     }
 }
 
-void Animation::Update() { Advance(Time::deltaTime()); }
+void Animation::Update() {
+    Advance(Time::deltaTime());
+    ApplyPose();
+}
+
+void Animation::RaiseEvents(const AnimationState& state, float from, float to, WrapMode mode) {
+    // An event at the very start fires on the first step after the clip starts.
+    if (from <= 0.f) {
+        from = -1e-6f;
+    }
+    float length = state.length();
+    for (const AnimationEvent& e : state.events()) {
+        if (mode == WrapMode::Loop && length > 0.f) {
+            // Every repetition of the event's moment inside (from, to].
+            for (float t = e.time + length * std::ceil((from - e.time) / length); t <= to; t += length) {
+                if (t > from) {
+                    onEvent_.Raise(e);
+                }
+            }
+        } else if (e.time > from && e.time <= to) {
+            onEvent_.Raise(e);
+        }
+    }
+}
 
 void Animation::Advance(float dt) {
     for (auto& s : states_) {
         if (!s->enabled) {
             continue;
         }
+        float from = s->time;
         s->time += dt * s->speed;
-        WrapMode mode = s->wrapMode() == WrapMode::Default ? wrapMode : s->wrapMode();
-        if ((mode == WrapMode::Once || mode == WrapMode::Default) && s->length() > 0.f && s->time >= s->length()) {
+        WrapMode mode = EffectiveWrap(*s);
+        if (!s->events_.empty() && s->speed >= 0.f) {
+            RaiseEvents(*s, from, s->time, mode);
+        }
+        if (s->fadeTarget_ >= 0.f) {
+            s->weight = math::MoveTowards(s->weight, s->fadeTarget_, s->fadeSpeed_ * dt);
+            if (s->weight == s->fadeTarget_) {
+                if (s->fadeTarget_ == 0.f) {
+                    s->enabled = false;
+                    s->time = 0.f;
+                }
+                s->fadeTarget_ = -1.f;
+            }
+        }
+        if ((mode == WrapMode::Once || mode == WrapMode::Default) && s->length() > 0.f &&
+            s->time >= s->length()) {
             // A clip that plays once stops at its end and rewinds.
             s->enabled = false;
             s->time = 0.f;
         }
     }
+}
+
+int Animation::BindPart(const std::string& path) {
+    for (std::size_t i = 0; i < partPaths_.size(); ++i) {
+        if (partPaths_[i] == path) {
+            return static_cast<int>(i);
+        }
+    }
+    Transform* t = path.empty() ? &transform() : transform().Find(path);
+    if (!t && !path.empty()) {
+        t = transform().FindDeep(path);
+    }
+    if (!t) {
+        Log::Warning("Animation: {} has no part \"{}\"", gameObject().name(), path);
+    }
+    Part part;
+    part.transform = t;
+    if (t) {
+        part.restPosition = t->localPosition();
+        part.restRotation = t->localRotation();
+        part.restScale = t->localScale();
+    }
+    parts_.push_back(part);
+    partPaths_.push_back(path);
+    return static_cast<int>(parts_.size() - 1);
+}
+
+void Animation::BindTracks(AnimationState& state) {
+    if (state.trackBindings_.size() == state.tracks_.size()) {
+        return;
+    }
+    state.trackBindings_.clear();
+    for (const PoseTrack& track : state.tracks_) {
+        state.trackBindings_.push_back(BindPart(track.target));
+    }
+}
+
+void Animation::ApplyPose() {
+    float total = 0.f;
+    for (auto& s : states_) {
+        if (s->enabled && s->weight > 0.f && !s->tracks_.empty()) {
+            BindTracks(*s);
+            total += s->weight;
+        }
+    }
+    if (total <= 0.f && !posed_) {
+        return;
+    }
+    for (Part& p : parts_) {
+        p.offset = Vector3(0.f);
+        p.turn = math::kIdentity;
+        p.scale = Vector3(1.f);
+    }
+    float norm = total > 1.f ? 1.f / total : 1.f;
+    for (auto& s : states_) {
+        if (!s->enabled || s->weight <= 0.f || s->tracks_.empty()) {
+            continue;
+        }
+        float w = s->weight * norm;
+        float u = s->length() > 0.f ? s->SampleTime() / s->length() : 0.f;
+        for (std::size_t i = 0; i < s->tracks_.size(); ++i) {
+            const PoseTrack& track = s->tracks_[i];
+            Part& p = parts_[s->trackBindings_[i]];
+            p.offset += track.Offset(u) * w;
+            p.turn = math::Slerp(math::kIdentity, track.Turn(u), w) * p.turn;
+            p.scale *= Vector3(1.f) + (track.Scale(u) - Vector3(1.f)) * w;
+        }
+    }
+    for (Part& p : parts_) {
+        if (Transform* t = p.transform.get()) {
+            t->SetLocalPosition(p.restPosition + p.offset);
+            t->SetLocalRotation(p.restRotation * p.turn);
+            t->SetLocalScale(p.restScale * p.scale);
+        }
+    }
+    // One more write after the last clip stops puts every part back at rest.
+    posed_ = total > 0.f;
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 // An animation player: named clips with a length, a time that runs with the game clock,
 // a speed, a weight and a wrap mode. Clip time keeps growing for looping and clamped
 // clips (the pose wraps or holds), so the normalised time can pass 1.
+// A clip poses child parts of the object through procedural tracks (bob, swing, tilt,
+// squash, spin); enabled clips blend by weight (normalised when the weights add up past 1).
+// Events placed in a clip are raised when its time passes them.
 
 #include <memory>
 #include <string>
@@ -9,13 +12,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/render/PoseTrack.h"
 
 namespace engine {
 
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 
 class AnimationState {
-public:
+  public:
     AnimationState(std::string name, float length, WrapMode wrap)
         : name_(std::move(name)), length_(length), wrapMode_(wrap) {}
 
@@ -33,14 +38,25 @@ public:
     // Time within the clip after wrapping (what a pose samples).
     float SampleTime() const;
 
-private:
+    AnimationState* AddTrack(PoseTrack track);
+    const std::vector<PoseTrack>& tracks() const { return tracks_; }
+    AnimationState* AddEvent(float time, std::string functionName, std::string parameter = {});
+    const std::vector<AnimationEvent>& events() const { return events_; }
+
+  private:
+    friend class Animation;
     std::string name_;
     float length_;
     WrapMode wrapMode_;
+    std::vector<PoseTrack> tracks_;
+    std::vector<int> trackBindings_;  // index into the player's bound parts, per track
+    std::vector<AnimationEvent> events_;
+    float fadeTarget_ = -1.f;  // weight a cross-fade moves towards (-1: no fade)
+    float fadeSpeed_ = 0.f;
 };
 
 class Animation : public Component {
-public:
+  public:
     AnimationState* AddClip(std::string name, float length, WrapMode wrap = WrapMode::Default);
     AnimationState* GetState(std::string_view name) const;
     AnimationState* operator[](std::string_view name) const { return GetState(name); }
@@ -48,6 +64,9 @@ public:
 
     // Plays a clip from its start at full weight and stops the others.
     bool Play(std::string_view name);
+    // Fades a clip in to full weight over `fadeLength` seconds and the others out (a clip
+    // already playing keeps its time); faded-out clips stop.
+    bool CrossFade(std::string_view name, float fadeLength = 0.3f);
     bool Play() { return clip_.empty() ? false : Play(clip_); }
     void Stop(std::string_view name);
     void Stop();
@@ -64,10 +83,36 @@ public:
     void Update() override;
     // Advances every enabled clip by dt seconds (Update does this with the frame time).
     void Advance(float dt);
+    // Writes the blended pose of the enabled clips into the parts (Update does this after
+    // advancing).
+    void ApplyPose();
 
-private:
+    // Raised for each event a clip's time passes.
+    Event<const AnimationEvent&>& onEvent() { return onEvent_; }
+
+  private:
+    struct Part {
+        Ref<Transform> transform;
+        Vector3 restPosition{0.f};
+        Quaternion restRotation{1.f, 0.f, 0.f, 0.f};
+        Vector3 restScale{1.f};
+        Vector3 offset{0.f};
+        Quaternion turn{1.f, 0.f, 0.f, 0.f};
+        Vector3 scale{1.f};
+    };
+    void BindTracks(AnimationState& state);
+    int BindPart(const std::string& path);
+    void RaiseEvents(const AnimationState& state, float from, float to, WrapMode mode);
+    WrapMode EffectiveWrap(const AnimationState& s) const {
+        return s.wrapMode() == WrapMode::Default ? wrapMode : s.wrapMode();
+    }
+
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::string clip_;
+    std::vector<Part> parts_;
+    std::vector<std::string> partPaths_;
+    bool posed_ = false;
+    Event<const AnimationEvent&> onEvent_;
 };
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #include "game/core/Launcher.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <ctime>
 #include <iostream>
 
 #include "engine/app/Application.h"
+#include "engine/app/FrameStats.h"
+#include "engine/app/WindowedBackend.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,6 +18,8 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gallery/Gallery.h"
 #include "game/scenes/Scenes.h"
 
 namespace game {
@@ -24,15 +28,81 @@ namespace {
 void Configure(CLI::App& app, LaunchOptions& o) {
     app.add_flag("--headless", o.headless, "Run without window or sound on a fixed 60 Hz clock");
     auto* frames = app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    auto* seconds = app.add_option("--seconds", o.seconds, "Stop after S seconds")->check(CLI::NonNegativeNumber);
+    auto* seconds =
+        app.add_option("--seconds", o.seconds, "Stop after S seconds")->check(CLI::NonNegativeNumber);
     frames->excludes(seconds);
     app.add_option("--seed", o.seed, "Seed of the random source (repeatable runs)");
     app.add_option("--data-dir", o.dataDir, "Folder of the saved data");
     app.add_flag("--trace", o.trace, "Print one line per notable event on stdout");
+    app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as PNG (needs a window)");
+    app.add_option_function<std::string>(
+        "--window",
+        [&o](const std::string& text) {
+            if (!ParseWindowSize(text, o.windowWidth, o.windowHeight)) {
+                throw CLI::ValidationError("--window", "expects WxH, for example 540x960");
+            }
+        },
+        "Window size in pixels, WxH");
+    app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 or Alt+Enter toggles)");
+    app.add_option("--scene", o.scene, "Start in this scene (for example: gallery, gallery-load)");
     app.set_version_flag("--version", std::string("horde-runner ") + engine::AppInfo::Version());
 }
 
+struct Screen {
+    std::unique_ptr<engine::Backend> backend;
+    engine::WindowedBackend* window = nullptr;
+};
+
+// The back end the options ask for; none (after saying why) when no window can be opened.
+std::optional<Screen> OpenScreen(const LaunchOptions& options) {
+    Screen screen;
+    if (options.headless) {
+        screen.backend = std::make_unique<engine::HeadlessBackend>();
+        return screen;
+    }
+    engine::WindowOptions w;
+    if (options.windowWidth > 0) {
+        w.width = options.windowWidth;
+        w.height = options.windowHeight;
+        w.sizeGiven = true;
+    }
+    w.fullscreen = options.fullscreen;
+    std::string error;
+    auto window = engine::WindowedBackend::Create(w, &error);
+    if (!window) {
+        std::cerr
+            << "horde-runner: " << error
+            << "\n(run with --headless, or set SDL_VIDEODRIVER=offscreen to render without a display)\n";
+        return std::nullopt;
+    }
+    screen.window = window.get();
+    screen.backend = std::move(window);
+    return screen;
+}
+
 }  // namespace
+
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    auto x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) {
+        return false;
+    }
+    auto number = [](const std::string& part, int& out) {
+        if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos) {
+            return false;
+        }
+        out = std::stoi(part);
+        return out >= 1 && out <= 16384;
+    };
+    int w = 0;
+    int h = 0;
+    if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
 
 ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     LaunchOptions options;
@@ -62,15 +132,33 @@ int Run(const LaunchOptions& options) {
     std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     engine::Random::InitState(seed);
 
-    if (!options.headless) {
-        engine::Log::Warning("No window back end in this build yet; running headless");
+    if (options.headless && !options.screenshot.empty()) {
+        std::cerr << "horde-runner: --screenshot needs a window; --headless has no GL to draw with\n";
+        return 2;
     }
-    engine::Application app(std::make_unique<engine::HeadlessBackend>());
+    std::optional<Screen> screen = OpenScreen(options);
+    if (!screen) {
+        return 1;
+    }
+    engine::Application app(std::move(screen->backend));
+    engine::FrameStats* stats = nullptr;
+    engine::Renderer* renderer = nullptr;
+    if (screen->window) {
+        stats = &app.AddModule<engine::FrameStats>(app.backend());
+        renderer = &app.AddModule<engine::Renderer>(*screen->window);
+        renderer->SetKeepLastFrame(!options.screenshot.empty());
+    }
     // Headless runs are silent; a windowed run falls back to silence when no device opens.
     app.AddModule<engine::AudioModule>(options.headless ? engine::AudioOutput::Silent
                                                         : engine::AudioOutput::Device);
     RegisterScenes();
-    if (!app.LoadFirstScene("Initialize")) {
+    engine::gallery::RegisterScenes();
+    const std::string first = options.scene.empty() ? "Initialize" : options.scene;
+    if (!engine::SceneManager::IsRegistered(first)) {
+        std::cerr << "horde-runner: no scene named \"" << first << "\"\n";
+        return 2;
+    }
+    if (!app.LoadFirstScene(first)) {
         engine::Log::Error("Can't load the first scene");
         return 1;
     }
@@ -78,9 +166,16 @@ int Run(const LaunchOptions& options) {
     auto start = std::chrono::steady_clock::now();
     std::int64_t frames = app.Run({options.frames, options.seconds});
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << fmt::format("horde-runner: {} frames, {:.2f} s game time, {:.3f} s wall, scene {}, seed {}", frames,
-                             engine::Time::time(), wall, engine::SceneManager::ActiveSceneName(), seed)
+    std::cout << fmt::format("horde-runner: {} frames, {:.2f} s game time, {:.3f} s wall, scene {}, seed {}",
+                             frames, engine::Time::time(), wall, engine::SceneManager::ActiveSceneName(),
+                             seed)
               << std::endl;
+    if (stats) {
+        std::cout << "horde-runner: " << stats->Summary() << std::endl;
+    }
+    if (renderer && !options.screenshot.empty() && !renderer->SaveLastFrame(options.screenshot)) {
+        return 1;
+    }
     return 0;
 }
 

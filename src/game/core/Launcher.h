@@ -15,7 +15,15 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     bool trace = false;
+    std::string screenshot;  // PNG of the last frame
+    int windowWidth = 0;     // 0: the default size, fitted to the screen
+    int windowHeight = 0;
+    bool fullscreen = false;
+    std::string scene;  // the first scene instead of "Initialize"
 };
+
+// Reads "WxH" (for example "540x960"); false when it is not two sizes from 1 to 16384.
+bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 struct ParseOutcome {
     std::optional<LaunchOptions> options;  // empty: exit with `exitCode`

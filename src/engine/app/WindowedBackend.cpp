@@ -1,0 +1,224 @@
+#include "engine/app/WindowedBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Gui.h"
+
+namespace engine {
+namespace {
+
+// A frame longer than this was a stall (a dragged window, a breakpoint, a slow load).
+constexpr double kStallSeconds = 0.25;
+
+double Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool OffscreenDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") == 0;
+}
+
+// Shrinks the default size to 90 % of the usable screen height, keeping the aspect.
+void FitToScreen(int& width, int& height) {
+    SDL_Rect usable;
+    if (OffscreenDriver() || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0) {
+        return;
+    }
+    double scale = std::min({1.0, usable.h * 0.9 / height, usable.w * 0.9 / width});
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
+
+}  // namespace
+
+std::unique_ptr<WindowedBackend> WindowedBackend::Create(const WindowOptions& options, std::string* error) {
+    auto fail = [&](const char* what) -> std::unique_ptr<WindowedBackend> {
+        if (error) {
+            *error = fmt::format("{}: {}", what, SDL_GetError());
+        }
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return fail("SDL video does not start");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    int width = std::max(1, options.width);
+    int height = std::max(1, options.height);
+    if (!options.sizeGiven) {
+        FitToScreen(width, height);
+    }
+    std::unique_ptr<WindowedBackend> backend(new WindowedBackend());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width, height, flags);
+    if (!backend->window_) {
+        return fail("Can't open a window");
+    }
+    backend->context_ = SDL_GL_CreateContext(backend->window_);
+    if (!backend->context_) {
+        return fail("Can't make an OpenGL 3.3 core context");
+    }
+    SDL_GL_MakeCurrent(backend->window_, backend->context_);
+    backend->vsync_ = options.vsync && !OffscreenDriver() && SDL_GL_SetSwapInterval(1) == 0;
+    if (!backend->vsync_) {
+        SDL_GL_SetSwapInterval(0);
+    }
+    if (options.fullscreen) {
+        backend->SetFullscreen(true);
+    }
+    backend->RefreshSizes();
+    backend->startCounter_ = Seconds();
+    Log::Info("Window {}x{} (drawable {}x{}), video driver {}, vsync {}", backend->windowWidth_,
+              backend->windowHeight_, backend->drawableWidth_, backend->drawableHeight_,
+              backend->videoDriver(), backend->vsync_ ? "on" : "off");
+    return backend;
+}
+
+WindowedBackend::~WindowedBackend() {
+    if (context_) {
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+const char* WindowedBackend::videoDriver() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver ? driver : "none";
+}
+
+double WindowedBackend::Now() {
+    return Seconds() - startCounter_;
+}
+
+void WindowedBackend::RefreshSizes() {
+    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    drawableWidth_ = std::max(1, drawableWidth_);
+    drawableHeight_ = std::max(1, drawableHeight_);
+}
+
+void WindowedBackend::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        fullscreen_ = on;
+    } else {
+        Log::Warning("Can't switch fullscreen {}: {}", on ? "on" : "off", SDL_GetError());
+    }
+    RefreshSizes();
+}
+
+void WindowedBackend::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            RefreshSizes();
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowedBackend::FeedGuiPointer(const SDL_Event& event) {
+    // Window points to drawable pixels (they differ on high-DPI screens).
+    float sx = windowWidth_ > 0 ? static_cast<float>(drawableWidth_) / windowWidth_ : 1.f;
+    float sy = windowHeight_ > 0 ? static_cast<float>(drawableHeight_) / windowHeight_ : 1.f;
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            GUI::SetPointer(event.motion.x * sx, event.motion.y * sy,
+                            (event.motion.state & SDL_BUTTON_LMASK) != 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                GUI::SetPointer(event.button.x * sx, event.button.y * sy, event.type == SDL_MOUSEBUTTONDOWN);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool WindowedBackend::PollEvents() {
+    bool keepRunning = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                keepRunning = false;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event);
+                break;
+            case SDL_KEYDOWN:
+                if (!event.key.repeat &&
+                    (event.key.keysym.sym == SDLK_F11 ||
+                     (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
+                    ToggleFullscreen();
+                }
+                break;
+            default:
+                break;
+        }
+        FeedGuiPointer(event);
+        for (std::size_t i = 0; i < listeners_.size(); ++i) {
+            listeners_[i].fn(event);
+        }
+    }
+    return keepRunning;
+}
+
+float WindowedBackend::NextFrameDelta() {
+    double now = Now();
+    double nominal = Time::targetFrameRate() > 0 ? 1.0 / Time::targetFrameRate() : 1.0 / 60.0;
+    double delta = lastFrameStart_ < 0.0 ? nominal : now - lastFrameStart_;
+    lastFrameStart_ = now;
+    if (delta > kStallSeconds) {
+        delta = nominal;
+    }
+    return static_cast<float>(std::max(delta, 0.0));
+}
+
+void WindowedBackend::EndFrame() {
+    int target = Time::targetFrameRate();
+    if (vsync_ || target <= 0 || lastFrameStart_ < 0.0) {
+        return;
+    }
+    double deadline = lastFrameStart_ + 1.0 / target;
+    // Sleep most of the way, then spin the last millisecond for an even pace.
+    for (double left = deadline - Now(); left > 0.0; left = deadline - Now()) {
+        if (left > 0.002) {
+            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+        }
+    }
+}
+
+void WindowedBackend::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
+
+int WindowedBackend::AddEventListener(EventListener listener) {
+    listeners_.push_back({nextListenerId_, std::move(listener)});
+    return nextListenerId_++;
+}
+
+void WindowedBackend::RemoveEventListener(int id) {
+    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/render/Animator.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Animation.h"
+
+namespace engine {
+
+void Animator::SetBool(std::string_view name, bool value) {
+    for (Parameter& p : parameters_) {
+        if (p.name == name) {
+            p.value = value;
+            return;
+        }
+    }
+    parameters_.push_back({std::string(name), value});
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    for (const Parameter& p : parameters_) {
+        if (p.name == name) {
+            return p.value;
+        }
+    }
+    return false;
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    for (const Parameter& p : parameters_) {
+        if (p.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Animator::AddRule(std::string parameter, std::string clip, bool value) {
+    if (!HasParameter(parameter)) {
+        parameters_.push_back({parameter, false});
+    }
+    rules_.push_back({std::move(parameter), std::move(clip), value});
+}
+
+const std::string& Animator::SelectedClip() const {
+    for (const Rule& r : rules_) {
+        if (GetBool(r.parameter) == r.value) {
+            return r.clip;
+        }
+    }
+    return defaultClip_;
+}
+
+Animation* Animator::Target() {
+    if (!animation_) {
+        Animation* a = gameObject().GetComponent<Animation>();
+        animation_ = a ? a : gameObject().GetComponentInChildren<Animation>();
+    }
+    return animation_.get();
+}
+
+void Animator::Start() {
+    current_.clear();
+    Update();
+}
+
+void Animator::Update() {
+    const std::string& wanted = SelectedClip();
+    if (wanted == current_ || wanted.empty()) {
+        return;
+    }
+    Animation* animation = Target();
+    if (!animation) {
+        return;
+    }
+    if (current_.empty() ? animation->Play(wanted) : animation->CrossFade(wanted, crossFade)) {
+        current_ = wanted;
+    }
+}
+
+}  // namespace engine

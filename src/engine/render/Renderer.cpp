@@ -1,0 +1,393 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/app/WindowedBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gui.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/FrameTarget.h"
+#include "engine/render/gl/GL.h"
+#include "engine/render/gl/GpuGarbage.h"
+#include "engine/render/gl/GuiPass.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/ParticlePass.h"
+#include "engine/render/gl/PostProcess.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/ShadowMap.h"
+
+namespace engine {
+namespace {
+
+Vector3 Linear(const Color& c, float scale = 1.f) {
+    return Vector3(std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)) * scale;
+}
+
+void SetVector(int location, const Vector3& v) {
+    glUniform3f(location, v.x, v.y, v.z);
+}
+
+// Where the main camera looks at the ground: the middle of the shadowed square.
+Vector3 ShadowFocus(const Camera* camera, float reach) {
+    if (!camera) {
+        return Vector3(0.f);
+    }
+    Vector3 p = camera->transform().position();
+    Vector3 f = camera->transform().forward();
+    if (f.y < -0.1f) {
+        float t = std::min(-p.y / f.y, camera->farClipPlane);
+        Vector3 hit = p + f * std::max(t, 0.f);
+        return Vector3(hit.x, 0.f, hit.z);
+    }
+    Vector3 ahead = p + math::Normalized(math::Flat(f)) * (reach * 0.5f);
+    return Vector3(ahead.x, 0.f, ahead.z);
+}
+
+struct LitUniforms {
+    int viewProjection, lightViewProjection, normalOffset, lightDirection, lightColor, shadowStrength,
+        shadowTexel, shadowsOn, ambientSky, ambientGround, cameraPosition, fogColor, fogRange, fogOn;
+};
+
+struct ParticleUniforms {
+    int viewProjection, cameraRight, cameraUp, cameraPosition, fogRange, fogOn;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    explicit Impl(WindowedBackend& w) : window(w) {}
+
+    WindowedBackend& window;
+    int generation = -1;
+    bool ok = false;
+    detail::ShaderProgram lit;
+    detail::ShaderProgram depth;
+    detail::ShaderProgram particle;
+    LitUniforms litU{};
+    ParticleUniforms particleU{};
+    int depthLightViewProjection = -1;
+    detail::MeshPass meshes;
+    detail::ShadowMap shadow;
+    detail::ParticlePass particles;
+    detail::PostProcess post;
+    detail::GuiPass gui;
+    detail::FrameTarget cameraTarget;
+    detail::FrameTarget capture;
+    bool keepLastFrame = false;
+    bool captured = false;
+    bool finishEachFrame = false;
+    std::vector<Camera*> cameras;
+    RenderStats stats;
+    Matrix4 lightViewProjection{1.f};
+    bool shadowsOn = false;
+
+    bool Init();
+    void RenderShadows();
+    void RenderCamera(Camera& camera);
+    void DrawScene(const Camera& camera);
+    void Capture();
+};
+
+bool Renderer::Impl::Init() {
+    generation = detail::GpuGarbage::BeginGeneration();
+    if (!lit.Build("lit", detail::shaders::kMeshVertex, detail::shaders::kMeshFragment) ||
+        !depth.Build("depth", detail::shaders::kDepthVertex, detail::shaders::kDepthFragment) ||
+        !particle.Build("particle", detail::shaders::kParticleVertex, detail::shaders::kParticleFragment) ||
+        !post.Init() || !gui.Init()) {
+        return false;
+    }
+    litU = {lit.Uniform("uViewProjection"),     lit.Uniform("uLightViewProjection"),
+            lit.Uniform("uShadowNormalOffset"), lit.Uniform("uLightDirection"),
+            lit.Uniform("uLightColor"),         lit.Uniform("uShadowStrength"),
+            lit.Uniform("uShadowTexel"),        lit.Uniform("uShadowsOn"),
+            lit.Uniform("uAmbientSky"),         lit.Uniform("uAmbientGround"),
+            lit.Uniform("uCameraPosition"),     lit.Uniform("uFogColor"),
+            lit.Uniform("uFogRange"),           lit.Uniform("uFogOn")};
+    lit.Use();
+    glUniform1i(lit.Uniform("uShadowMap"), 1);
+    particleU = {particle.Uniform("uViewProjection"), particle.Uniform("uCameraRight"),
+                 particle.Uniform("uCameraUp"),       particle.Uniform("uCameraPosition"),
+                 particle.Uniform("uFogRange"),       particle.Uniform("uFogOn")};
+    depthLightViewProjection = depth.Uniform("uLightViewProjection");
+    meshes.Init(generation);
+    particles.Init();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Our meshes wind counter-clockwise in a right-handed sense; the view flips z for a
+    // left-handed world, so their front faces arrive clockwise.
+    glFrontFace(GL_CW);
+    return true;
+}
+
+void Renderer::Impl::RenderShadows() {
+    const RenderSettings& settings = RenderSettings::Current();
+    Light* light = Light::main();
+    shadowsOn = light && light->shadows && shadow.Ensure(std::clamp(settings.shadowResolution, 256, 4096));
+    if (!shadowsOn) {
+        return;
+    }
+    Camera* focusCamera = Camera::main();
+    if (!focusCamera && !cameras.empty()) {
+        focusCamera = cameras.front();
+    }
+    lightViewProjection = shadow.Fit(light->direction(), ShadowFocus(focusCamera, settings.shadowDistance),
+                                     settings.shadowDistance);
+    shadow.BeginDepthPass();
+    depth.Use();
+    glUniformMatrix4fv(depthLightViewProjection, 1, GL_FALSE, &lightViewProjection[0][0]);
+    meshes.DrawShadowCasters(lightViewProjection);
+    shadow.EndDepthPass();
+}
+
+void Renderer::Impl::DrawScene(const Camera& camera) {
+    const RenderSettings& settings = RenderSettings::Current();
+    const Transform& t = camera.transform();
+    Matrix4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    Vector3 eye = t.position();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+
+    lit.Use();
+    glUniformMatrix4fv(litU.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(litU.lightViewProjection, 1, GL_FALSE, &lightViewProjection[0][0]);
+    glUniform1f(litU.normalOffset, shadow.texelWorldSize() * 1.5f);
+    Light* light = Light::main();
+    Vector3 lightDirection = light ? math::Normalized(light->direction()) : Vector3(0.f, -1.f, 0.f);
+    SetVector(litU.lightDirection, lightDirection);
+    SetVector(litU.lightColor, light ? Linear(light->color, light->intensity) : Vector3(0.f));
+    glUniform1f(litU.shadowStrength, light ? std::clamp(light->shadowStrength, 0.f, 1.f) : 0.f);
+    glUniform1f(litU.shadowTexel, shadow.resolution() > 0 ? 1.f / shadow.resolution() : 0.f);
+    glUniform1i(litU.shadowsOn, shadowsOn ? 1 : 0);
+    SetVector(litU.ambientSky, Linear(settings.ambientSky));
+    SetVector(litU.ambientGround, Linear(settings.ambientGround));
+    SetVector(litU.cameraPosition, eye);
+    SetVector(litU.fogColor, Linear(settings.fogColor));
+    glUniform2f(litU.fogRange, settings.fogStart, settings.fogEnd);
+    glUniform1i(litU.fogOn, settings.fog ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadow.texture());
+    glActiveTexture(GL_TEXTURE0);
+    meshes.DrawView(viewProjection, eye, camera.cullingMask);
+
+    particle.Use();
+    glUniformMatrix4fv(particleU.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    SetVector(particleU.cameraRight, t.right());
+    SetVector(particleU.cameraUp, t.up());
+    SetVector(particleU.cameraPosition, eye);
+    glUniform2f(particleU.fogRange, settings.fogStart, settings.fogEnd);
+    glUniform1i(particleU.fogOn, settings.fog ? 1 : 0);
+    particles.Draw();
+}
+
+void Renderer::Impl::RenderCamera(Camera& camera) {
+    unsigned framebuffer = 0;
+    if (camera.targetTexture) {
+        framebuffer = RenderTargets::Bind(*camera.targetTexture, generation);
+        if (framebuffer == 0) {
+            return;
+        }
+    }
+    Rect px = camera.pixelRect();
+    int x = static_cast<int>(std::lround(px.x));
+    int y = static_cast<int>(std::lround(px.y));
+    int w = static_cast<int>(std::lround(px.width));
+    int h = static_cast<int>(std::lround(px.height));
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    bool blurred = camera.blur && camera.blurIterations > 0;
+    if (blurred) {
+        if (!cameraTarget.Ensure(w, h, true)) {
+            blurred = false;
+        } else {
+            // The camera draws into its own picture, which is then composited.
+            glBindFramebuffer(GL_FRAMEBUFFER, cameraTarget.framebuffer);
+            glViewport(0, 0, w, h);
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+    if (!blurred) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+    }
+    glDepthMask(GL_TRUE);
+    const Color& bg = camera.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1.f);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::SolidColor:
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    DrawScene(camera);
+    glDisable(GL_SCISSOR_TEST);
+    if (blurred) {
+        post.Composite(cameraTarget, framebuffer, Rect{px.x, px.y, px.width, px.height}, camera.blurRect,
+                       camera.blurIterations);
+    }
+    ++stats.cameras;
+}
+
+void Renderer::Impl::Capture() {
+    int w = window.screenWidth();
+    int h = window.screenHeight();
+    if (!capture.Ensure(w, h, false)) {
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, capture.framebuffer);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    captured = true;
+}
+
+Renderer::Renderer(WindowedBackend& window) : impl_(std::make_unique<Impl>(window)) {
+    impl_->ok = impl_->Init();
+    if (!impl_->ok) {
+        Log::Error("Renderer: the GL programs could not be built; nothing will be drawn");
+    }
+    GUI::SetRecording(impl_->ok);
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Log::Info("Renderer: OpenGL {} on {}", version ? version : "?", device ? device : "?");
+}
+
+Renderer::~Renderer() {
+    OnShutdown();
+}
+
+bool Renderer::ok() const {
+    return impl_->ok;
+}
+
+void Renderer::OnShutdown() {
+    if (impl_->generation >= 0) {
+        GUI::SetRecording(false);
+        GUI::EndFrame();
+        impl_->cameraTarget.Release();
+        impl_->capture.Release();
+        detail::GpuGarbage::EndGeneration();
+        impl_->generation = -1;
+    }
+}
+
+void Renderer::OnRender() {
+    Impl& r = *impl_;
+    if (!r.ok) {
+        return;
+    }
+    detail::GpuGarbage::Collect();
+    r.stats = RenderStats{};
+    r.meshes.ResetCounters();
+    r.meshes.Gather();
+    r.particles.Gather();
+    r.cameras.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+    std::stable_sort(r.cameras.begin(), r.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    r.RenderShadows();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, r.window.screenWidth(), r.window.screenHeight());
+    if (r.cameras.empty()) {
+        const Color& fog = RenderSettings::Current().fogColor;
+        glClearColor(fog.r, fog.g, fog.b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    // Cameras that fill textures first, so screen cameras (and the GUI) can show them.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (Camera* c : r.cameras) {
+            if ((c->targetTexture != nullptr) == (pass == 0)) {
+                r.RenderCamera(*c);
+            }
+        }
+    }
+    r.stats.objects = r.meshes.objectCount();
+    r.stats.drawCalls = r.meshes.drawCalls();
+    r.stats.particles = r.particles.count();
+}
+
+void Renderer::OnGUI() {
+    if (impl_->ok) {
+        impl_->gui.Draw(impl_->window.screenWidth(), impl_->window.screenHeight());
+    }
+    GUI::EndFrame();
+}
+
+void Renderer::OnPresent() {
+    Impl& r = *impl_;
+    if (r.ok && r.keepLastFrame) {
+        r.Capture();
+    }
+    r.window.SwapBuffers();
+    if (r.finishEachFrame) {
+        glFinish();
+    }
+}
+
+void Renderer::SetKeepLastFrame(bool on) {
+    impl_->keepLastFrame = on;
+}
+
+void Renderer::SetFinishEachFrame(bool on) {
+    impl_->finishEachFrame = on;
+}
+
+bool Renderer::ReadLastFrame(Image& out) {
+    Impl& r = *impl_;
+    if (!r.captured || r.capture.framebuffer == 0) {
+        return false;
+    }
+    out.width = r.capture.width;
+    out.height = r.capture.height;
+    out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
+    std::vector<std::uint8_t> rows(out.rgba.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.capture.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL rows run bottom-up; images top-down. The picture is opaque.
+    std::size_t stride = static_cast<std::size_t>(out.width) * 4;
+    for (int y = 0; y < out.height; ++y) {
+        std::copy_n(&rows[(out.height - 1 - y) * stride], stride, &out.rgba[y * stride]);
+    }
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) {
+        out.rgba[i] = 255;
+    }
+    return true;
+}
+
+bool Renderer::SaveLastFrame(const std::string& path) {
+    Image image;
+    if (!ReadLastFrame(image)) {
+        Log::Error("Can't write the screenshot {}: no frame was drawn", path);
+        return false;
+    }
+    std::string error;
+    if (!WritePng(path, image, &error)) {
+        Log::Error("Can't write the screenshot {}: {}", path, error);
+        return false;
+    }
+    Log::Info("Screenshot {} ({}x{})", path, image.width, image.height);
+    return true;
+}
+
+const RenderStats& Renderer::stats() const {
+    return impl_->stats;
+}
+
+}  // namespace engine
