@@ -39,6 +39,7 @@ void GlobalData::ResetForNewRun() {
     touchMode = GlobalDefines::TOUCH_MODE::NONE;
     cubeSize = 0;
     continueData = ContinueData{};
+    saved::ResetForNewRun();
 }
 
 }  // namespace game

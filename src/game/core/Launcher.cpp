@@ -18,8 +18,10 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PreferenceStoreModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gallery/Gallery.h"
+#include "game/core/GlobalData.h"
 #include "game/scenes/Scenes.h"
 
 namespace game {
@@ -151,6 +153,9 @@ int Run(const LaunchOptions& options) {
     // Headless runs are silent; a windowed run falls back to silence when no device opens.
     app.AddModule<engine::AudioModule>(options.headless ? engine::AudioOutput::Silent
                                                         : engine::AudioOutput::Device);
+    app.AddModule<engine::PreferenceStoreModule>();
+    // The saved documents are read (and on a first start written) before the first scene.
+    GlobalData::LoadAllData();
     RegisterScenes();
     engine::gallery::RegisterScenes();
     const std::string first = options.scene.empty() ? "Initialize" : options.scene;

@@ -8,5 +8,7 @@ namespace game::saved {
 void DeleteAll();
 // Loads preferences, user, characters, scores and modes, in that order.
 void LoadAll();
+// Forgets what every manager loaded, without touching the store (a fresh run: tests, tools).
+void ResetForNewRun();
 
 }  // namespace game::saved

@@ -1,0 +1,34 @@
+#pragma once
+// The on-disk form of the preference store: a header with the format version, the entry
+// count, each entry as "<key length> <value length>\n<key><value>\n", then a CRC-32 of all of
+// that. Any byte string can be stored as it is, and a file cut short or changed is detected.
+//
+//   horde-runner preferences 1
+//   2
+//   4 11
+//   User{"gold":10}
+//   ...
+//   crc32 1a2b3c4d
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+using PreferenceEntries = std::map<std::string, std::string, std::less<>>;
+
+struct PreferenceFile {
+    static constexpr int kVersion = 1;
+
+    static std::string Encode(const PreferenceEntries& entries);
+    // The entries, or none with the reason in `error` when the bytes are not a whole file of
+    // this format and version.
+    static std::optional<PreferenceEntries> Decode(std::string_view bytes, std::string& error);
+};
+
+std::uint32_t Crc32(std::string_view bytes);
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <charconv>
+#include <ctime>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Paths.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<PreferenceStore>& CurrentStore() {
+    static std::unique_ptr<PreferenceStore> store;
+    return store;
+}
+
+std::filesystem::path CurrentFile() {
+    return Paths::DataDir() / PreferenceStore::kFileName;
+}
+
+// "<file>.unreadable-20261101-153012", with "-2", "-3", ... when that name is taken.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string stem = fmt::format("{}.unreadable-{:%Y%m%d-%H%M%S}", file.string(), local);
+    std::filesystem::path candidate = stem;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n) {
+        candidate = fmt::format("{}-{}", stem, n);
+    }
+    return candidate;
+}
+
+template <class T>
+bool ParseNumber(std::string_view text, T& value) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && ptr == text.data() + text.size() && !text.empty();
+}
+
+}  // namespace
+
+PreferenceStore& PreferenceStore::Current() {
+    auto& store = CurrentStore();
+    std::filesystem::path file = CurrentFile();
+    if (!store || store->file() != file) {
+        if (store) {
+            store->Save();
+        }
+        store = std::make_unique<PreferenceStore>(std::move(file));
+    }
+    return *store;
+}
+
+PreferenceStore* PreferenceStore::CurrentIfOpen() {
+    return CurrentStore().get();
+}
+
+void PreferenceStore::CloseCurrent() {
+    if (auto& store = CurrentStore()) {
+        store->Save();
+        store.reset();
+    }
+}
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+    Load();
+}
+
+void PreferenceStore::Load() {
+    std::error_code ec;
+    auto status = std::filesystem::symlink_status(file_, ec);
+    if (!std::filesystem::exists(status)) {
+        return;
+    }
+    std::string bytes;
+    std::string error;
+    if (!std::filesystem::is_regular_file(std::filesystem::status(file_, ec))) {
+        MoveAside("it is not a regular file");
+        return;
+    }
+    if (!ReadWholeFile(file_, bytes, error)) {
+        MoveAside(error);
+        return;
+    }
+    if (auto entries = PreferenceFile::Decode(bytes, error)) {
+        entries_ = std::move(*entries);
+        return;
+    }
+    MoveAside(error);
+}
+
+void PreferenceStore::MoveAside(const std::string& reason) {
+    std::filesystem::path aside = AsideName(file_);
+    std::string error;
+    if (RenameWithoutReplacing(file_, aside, error)) {
+        movedAside_ = aside;
+        Log::Error(
+            "PreferenceStore: can't read {0} ({1}); moved it to {2} and starting with empty preferences",
+            file_.string(), reason, aside.string());
+        return;
+    }
+    writeBlocked_ = true;
+    Log::Error(
+        "PreferenceStore: can't read {0} ({1}) and can't move it aside ({2}); starting with empty "
+        "preferences "
+        "that will not be saved, so the file stays as it is",
+        file_.string(), reason, error);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto it = entries_.find(key);
+    return it != entries_.end() ? it->second : std::string(defaultValue);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    auto it = entries_.find(key);
+    int value = 0;
+    return it != entries_.end() && ParseNumber(it->second, value) ? value : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto it = entries_.find(key);
+    float value = 0.f;
+    return it != entries_.end() && ParseNumber(it->second, value) ? value : defaultValue;
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        entries_.emplace(std::string(key), std::string(value));
+    } else if (it->second != value) {
+        it->second.assign(value);
+    } else {
+        return;
+    }
+    dirty_ = true;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    SetString(key, fmt::format("{}", value));
+}
+
+// The shortest text that reads back as the same float.
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    SetString(key, fmt::format("{}", value));
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        entries_.erase(it);
+        dirty_ = true;
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    if (!entries_.empty()) {
+        entries_.clear();
+        dirty_ = true;
+    }
+}
+
+std::vector<std::string> PreferenceStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(entries_.size());
+    for (const auto& [key, value] : entries_) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+bool PreferenceStore::Save() {
+    if (!dirty_) {
+        return true;
+    }
+    if (writeBlocked_) {
+        if (!lastSaveFailed_) {
+            Log::Error("PreferenceStore: changes are not saved, {0} could not be moved aside",
+                       file_.string());
+        }
+        lastSaveFailed_ = true;
+        return false;
+    }
+    std::string error;
+    if (!WriteFileAtomically(file_, PreferenceFile::Encode(entries_), error)) {
+        // Logged once per run of failures; every later frame tries again.
+        if (!lastSaveFailed_) {
+            Log::Error("PreferenceStore: can't save the preferences ({0}); will try again", error);
+        }
+        lastSaveFailed_ = true;
+        return false;
+    }
+    if (lastSaveFailed_) {
+        Log::Info("PreferenceStore: preferences saved to {0} again", file_.string());
+    }
+    lastSaveFailed_ = false;
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace engine

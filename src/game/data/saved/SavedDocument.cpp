@@ -1,0 +1,142 @@
+#include "game/data/saved/SavedDocument.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace game::saved {
+namespace {
+
+constexpr std::size_t kLongestLoggedValue = 80;
+
+// A JSON value as text for a log line, cut short when long.
+std::string Shown(const Json& value) {
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > kLongestLoggedValue) {
+        text.resize(kLongestLoggedValue);
+        text += "...";
+    }
+    return text;
+}
+
+}  // namespace
+
+const Json* DocumentReader::Member(const char* name) const {
+    auto it = object_->find(name);
+    return it == object_->end() ? nullptr : &*it;
+}
+
+void DocumentReader::Report(std::string_view where, const Json& found, std::string_view used) {
+    Repair(where, Shown(found), used);
+}
+
+void DocumentReader::Repair(std::string_view member, std::string_view found, std::string_view used) {
+    repaired_ = true;
+    engine::Log::Error("{0}::LoadData() - \"{1}\" {2}: {3} can't be used; using {4}", owner_, key_, member,
+                       found, used);
+}
+
+void DocumentReader::Clamp(const char* name, int& value, int low, int high) {
+    int used = std::clamp(value, low, high);
+    if (used != value) {
+        Repair(Where(name), std::to_string(value), std::to_string(used));
+        value = used;
+    }
+}
+
+void DocumentReader::operator()(const char* name, int& value) {
+    const Json* member = Member(name);
+    if (!member) {
+        return;
+    }
+    constexpr double kLow = std::numeric_limits<int>::min();
+    constexpr double kHigh = std::numeric_limits<int>::max();
+    if (member->is_number_unsigned()) {
+        std::uint64_t read = member->get<std::uint64_t>();
+        value = static_cast<int>(std::min<std::uint64_t>(read, std::numeric_limits<int>::max()));
+        if (read > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+            Unusable(name, *member, std::to_string(value));
+        }
+    } else if (member->is_number()) {
+        // Integers outside int and numbers with a fraction take the nearest int toward zero.
+        double read = member->get<double>();
+        double used = std::clamp(std::trunc(read), kLow, kHigh);
+        value = static_cast<int>(used);
+        bool exact = member->is_number_integer() ? member->get<std::int64_t>() == value : used == read;
+        if (!exact) {
+            Unusable(name, *member, std::to_string(value));
+        }
+    } else {
+        Unusable(name, *member, std::to_string(value));
+    }
+}
+
+void DocumentReader::operator()(const char* name, bool& value) {
+    const Json* member = Member(name);
+    if (!member) {
+        return;
+    }
+    if (member->is_boolean()) {
+        value = member->get<bool>();
+    } else {
+        Unusable(name, *member, value ? "true" : "false");
+    }
+}
+
+void DocumentReader::operator()(const char* name, DateTime& value) {
+    const Json* member = Member(name);
+    if (!member) {
+        return;
+    }
+    std::optional<DateTime> read;
+    if (member->is_string()) {
+        read = DateTime::Parse(member->get_ref<const std::string&>());
+    }
+    if (read) {
+        value = *read;
+    } else {
+        Unusable(name, *member, value.ToDocumentString());
+    }
+}
+
+std::optional<Json> ParseStored(std::string_view owner, std::string_view key, std::string& text) {
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    if (!store.HasKey(key)) {
+        return std::nullopt;
+    }
+    text = store.GetString(key);
+    Json json = Json::parse(text, nullptr, false);
+    if (!json.is_discarded() && json.is_object()) {
+        return json;
+    }
+    std::string backup = KeepBackup(key, text);
+    engine::Log::Error(
+        "{0}::LoadData() - \"{1}\" is not a readable document; its text is kept under \"{2}\" and the "
+        "defaults are "
+        "used",
+        owner, key, backup);
+    return std::nullopt;
+}
+
+std::string KeepBackup(std::string_view key, const std::string& text) {
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    const std::string base = std::string(key) + ".unreadable";
+    std::string candidate = base;
+    for (int n = 2; store.HasKey(candidate); ++n) {
+        if (store.GetString(candidate) == text) {
+            return candidate;
+        }
+        candidate = base + "." + std::to_string(n);
+    }
+    store.SetString(candidate, text);
+    return candidate;
+}
+
+void WriteDocument(std::string_view key, const Json& document) {
+    engine::PreferenceStore::Current().SetString(
+        key, document.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace game::saved

@@ -1,0 +1,205 @@
+#pragma once
+// Saved documents: records stored as compact JSON objects under a key of the preference store,
+// one member per field in declared order under the field's name; ints as numbers, bools as
+// true/false, enumerations by name, dates in DateTime's saved form, lists as arrays of objects.
+// Reading takes members in any order, ignores members it does not know and leaves a missing one
+// at the record's default. A value that cannot be read as its field is logged and the field keeps
+// its default; the document's original text is then kept under a backup key.
+//
+// A record lists its members once, for writing and for reading:
+//   template <class Self, class V>
+//   static void Members(Self& self, V& v) { v("gold", self.gold); v("list", self.list); }
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "game/core/DateTime.h"
+#include "game/core/EnumNames.h"
+
+namespace game::saved {
+
+using Json = nlohmann::ordered_json;
+
+template <class R>
+Json ToJson(const R& record);
+
+class DocumentWriter {
+  public:
+    explicit DocumentWriter(Json& object) : object_(object) {}
+    void operator()(const char* name, int value) { object_[name] = value; }
+    void operator()(const char* name, bool value) { object_[name] = value; }
+    void operator()(const char* name, const DateTime& value) { object_[name] = value.ToDocumentString(); }
+    template <class E>
+    requires std::is_enum_v<E>
+    void operator()(const char* name, E value) {
+        // A value outside the enumeration has no name; its number at least reads back as unknown.
+        std::string_view text = EnumName(value);
+        if (text.empty()) {
+            object_[name] = static_cast<std::int64_t>(value);
+        } else {
+            object_[name] = text;
+        }
+    }
+    template <class T>
+    void operator()(const char* name, const std::vector<T>& list) {
+        Json array = Json::array();
+        for (const T& item : list) {
+            array.push_back(ToJson(item));
+        }
+        object_[name] = std::move(array);
+    }
+
+  private:
+    Json& object_;
+};
+
+template <class R>
+Json ToJson(const R& record) {
+    Json object = Json::object();
+    DocumentWriter writer(object);
+    R::Members(record, writer);
+    return object;
+}
+
+// Reads the members of one stored document; `owner` (the manager's class name) and `key` name
+// the document in log lines.
+class DocumentReader {
+  public:
+    DocumentReader(std::string_view owner, std::string_view key) : owner_(owner), key_(key) {}
+
+    template <class R>
+    void Read(const Json& object, R& record) {
+        ReadObject(object, record, "");
+    }
+
+    void operator()(const char* name, int& value);
+    void operator()(const char* name, bool& value);
+    void operator()(const char* name, DateTime& value);
+    template <class E>
+    requires std::is_enum_v<E>
+    void operator()(const char* name, E& value) {
+        const Json* member = Member(name);
+        if (!member) {
+            return;
+        }
+        std::optional<E> read;
+        if (member->is_string()) {
+            read = ParseEnum<E>(member->get_ref<const std::string&>());
+        } else if (member->is_number_integer()) {
+            read = member->is_number_unsigned()
+                       ? EnumFromInt<E>(static_cast<std::int64_t>(
+                             std::min<std::uint64_t>(member->get<std::uint64_t>(), INT64_MAX)))
+                       : EnumFromInt<E>(member->get<std::int64_t>());
+        }
+        if (read) {
+            value = *read;
+        } else {
+            Unusable(name, *member, EnumName(value));
+        }
+    }
+    template <class T>
+    void operator()(const char* name, std::vector<T>& list) {
+        const Json* member = Member(name);
+        if (!member) {
+            return;
+        }
+        if (!member->is_array()) {
+            Unusable(name, *member, "an empty list");
+            list.clear();
+            return;
+        }
+        list.clear();
+        for (std::size_t i = 0; i < member->size(); ++i) {
+            const Json& element = (*member)[i];
+            std::string where = Where(name) + "[" + std::to_string(i) + "]";
+            if (!element.is_object()) {
+                Report(where, element, "nothing (the entry is left out)");
+                continue;
+            }
+            T item{};
+            ReadObject(element, item, where + ".");
+            list.push_back(std::move(item));
+        }
+    }
+
+    // Holds `value` within [low, high]: a value outside is logged and replaced by the nearest bound.
+    void Clamp(const char* name, int& value, int low, int high);
+    // Replaces a value the game can't use (`found`) by `used`, with a log line.
+    void Repair(std::string_view member, std::string_view found, std::string_view used);
+    bool repaired() const { return repaired_; }
+
+  private:
+    template <class R>
+    void ReadObject(const Json& object, R& record, std::string prefix) {
+        const Json* outerObject = object_;
+        std::string outerPrefix = std::move(prefix_);
+        object_ = &object;
+        prefix_ = std::move(prefix);
+        R::Members(record, *this);
+        object_ = outerObject;
+        prefix_ = std::move(outerPrefix);
+    }
+    const Json* Member(const char* name) const;
+    std::string Where(const char* name) const { return prefix_ + name; }
+    void Unusable(const char* name, const Json& found, std::string_view used) {
+        Report(Where(name), found, used);
+    }
+    void Report(std::string_view where, const Json& found, std::string_view used);
+
+    std::string owner_;
+    std::string key_;
+    const Json* object_ = nullptr;
+    std::string prefix_;
+    bool repaired_ = false;
+};
+
+// The document stored under `key` as a JSON object, and its text in `text`. None when the key is
+// missing, or when its text is not a JSON object: that text is then kept under a backup key
+// ("<key>.unreadable") and logged, so that the defaults written next never destroy it.
+std::optional<Json> ParseStored(std::string_view owner, std::string_view key, std::string& text);
+
+// Stores `text` under "<key>.unreadable" (or ".unreadable.2", ... when taken by other text) and
+// returns that key; an identical backup already there is reused.
+std::string KeepBackup(std::string_view key, const std::string& text);
+
+// Writes `document` compactly under `key` (no flush: the store saves at the end of the frame).
+void WriteDocument(std::string_view key, const Json& document);
+
+enum class DocumentState {
+    Missing,   // no usable document: the manager starts from its defaults
+    Read,      // read as stored
+    Repaired,  // read, with values the game can't use replaced; the manager should save it again
+};
+
+// Reads the document under `key` into `record`, then lets `check(reader, record)` repair what
+// the game can't use. A repaired document's original text is kept under its backup key.
+template <class R, class Check>
+DocumentState LoadDocument(std::string_view owner, std::string_view key, R& record, Check&& check) {
+    std::string text;
+    std::optional<Json> json = ParseStored(owner, key, text);
+    if (!json) {
+        return DocumentState::Missing;
+    }
+    DocumentReader reader(owner, key);
+    reader.Read(*json, record);
+    check(reader, record);
+    if (!reader.repaired()) {
+        return DocumentState::Read;
+    }
+    KeepBackup(key, text);
+    return DocumentState::Repaired;
+}
+
+template <class R>
+DocumentState LoadDocument(std::string_view owner, std::string_view key, R& record) {
+    return LoadDocument(owner, key, record, [](DocumentReader&, R&) {});
+}
+
+}  // namespace game::saved
