@@ -1,0 +1,20 @@
+#pragma once
+// Every table of the table set.
+
+#include "game/data/tables/TableAchievementReward.h"
+#include "game/data/tables/TableDailyReward.h"
+#include "game/data/tables/TableEnemy.h"
+#include "game/data/tables/TableEnemyBossLevel.h"
+#include "game/data/tables/TableEnemyLevel.h"
+#include "game/data/tables/TableFeverControl.h"
+#include "game/data/tables/TableItem.h"
+#include "game/data/tables/TableItemLevel.h"
+#include "game/data/tables/TableLanguage.h"
+#include "game/data/tables/TableManager.h"
+#include "game/data/tables/TableMissionEscape.h"
+#include "game/data/tables/TableMissionFeverCount.h"
+#include "game/data/tables/TableMissionKillBoss.h"
+#include "game/data/tables/TableMissionRescuePeople.h"
+#include "game/data/tables/TableMissionTimeAttack.h"
+#include "game/data/tables/TableMode.h"
+#include "game/data/tables/TablePlayer.h"

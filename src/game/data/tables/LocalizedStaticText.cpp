@@ -1,0 +1,56 @@
+#include "game/data/tables/LocalizedStaticText.h"
+
+#include "engine/core/Log.h"
+#include "game/data/tables/TableLanguage.h"
+
+namespace game {
+namespace {
+
+std::function<GlobalDefines::LANGUAGE()>& LanguageSource() {
+    static std::function<GlobalDefines::LANGUAGE()> source;
+    return source;
+}
+
+}  // namespace
+
+void LocalizedStaticText::SetLanguageSource(std::function<GlobalDefines::LANGUAGE()> source) {
+    LanguageSource() = std::move(source);
+}
+
+GlobalDefines::LANGUAGE LocalizedStaticText::CurrentLanguage() {
+    const auto& source = LanguageSource();
+    return source ? source() : GlobalDefines::LANGUAGE::English;
+}
+
+std::string LocalizedStaticText::WithLineBreaks(std::string_view text) {
+    static constexpr std::string_view kPlaceholder = "{0}";
+    std::string out;
+    while (true) {
+        std::size_t at = text.find(kPlaceholder);
+        out += text.substr(0, at);
+        if (at == std::string_view::npos) {
+            return out;
+        }
+        out += '\n';
+        text.remove_prefix(at + kPlaceholder.size());
+    }
+}
+
+void LocalizedStaticText::OnEnable() {
+    TableLanguage* table = TableLanguage::Instance();
+    const GlobalDefines::LANGUAGE language = CurrentLanguage();
+    for (const LocalizedText& entry : texts) {
+        if (!entry.uiText) {
+            return;
+        }
+        std::optional<std::string> text =
+            table ? table->GetLocalizedString(language, entry.languageID) : std::nullopt;
+        if (!text) {
+            engine::Log::Error("LocalizedStaticText::OnEnable() - no text for id {0}", entry.languageID);
+            return;
+        }
+        entry.uiText(WithLineBreaks(*text));
+    }
+}
+
+}  // namespace game
