@@ -22,6 +22,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gallery/Gallery.h"
 #include "game/core/GlobalData.h"
+#include "game/data/tables/ContentCheck.h"
+#include "game/data/tables/TableTemplates.h"
 #include "game/scenes/Scenes.h"
 
 namespace game {
@@ -47,6 +49,7 @@ void Configure(CLI::App& app, LaunchOptions& o) {
         "Window size in pixels, WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 or Alt+Enter toggles)");
     app.add_option("--scene", o.scene, "Start in this scene (for example: gallery, gallery-load)");
+    app.add_flag("--check-content", o.checkContent, "Check the data tables and list every problem");
     app.set_version_flag("--version", std::string("horde-runner ") + engine::AppInfo::Version());
 }
 
@@ -127,6 +130,9 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 int Run(const LaunchOptions& options) {
+    if (options.checkContent) {
+        return RunContentCheck(std::cout);
+    }
     engine::Trace::SetEnabled(options.trace);
     if (!options.dataDir.empty()) {
         engine::Paths::SetDataDirOverride(options.dataDir);
@@ -156,6 +162,7 @@ int Run(const LaunchOptions& options) {
     app.AddModule<engine::PreferenceStoreModule>();
     // The saved documents are read (and on a first start written) before the first scene.
     GlobalData::LoadAllData();
+    RegisterTableTemplates();
     RegisterScenes();
     engine::gallery::RegisterScenes();
     const std::string first = options.scene.empty() ? "Initialize" : options.scene;

@@ -20,6 +20,7 @@ struct LaunchOptions {
     int windowHeight = 0;
     bool fullscreen = false;
     std::string scene;  // the first scene instead of "Initialize"
+    bool checkContent = false;
 };
 
 // Reads "WxH" (for example "540x960"); false when it is not two sizes from 1 to 16384.
