@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Log.h"
@@ -13,12 +12,18 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
     : name_(std::move(name)), samples_(std::move(samples)) {}
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Error("AudioClip::Load() - can't open {0}", file.string());
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in) {
+        Log::Error("AudioClip::Load() - can't read {0}", file.string());
+        return nullptr;
+    }
     DecodeResult decoded = DecodeAudio(bytes);
     if (!decoded.samples) {
         Log::Error("AudioClip::Load() - {0}: {1}", file.string(), decoded.error);

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioClip.h"
+#include "game/content/SoundCatalog.h"
+#include "game/sound/SoundManager.h"
+
+namespace fs = std::filesystem;
+using engine::AudioClip;
+using game::sounds::SoundCatalog;
+
+namespace {
+
+std::string EffectPath(const std::string& name) {
+    return "Sounds/EffectSound/" + name;
+}
+std::string MusicPath(const std::string& name) {
+    return "Sounds/BGM/" + name;
+}
+
+bool Generated(const fs::path& file) {
+    auto root = fs::path(HORDE_BUILD_ASSETS_DIR).lexically_normal().string();
+    return file.lexically_normal().string().rfind(root, 0) == 0;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& name : names) {
+        out += (out.empty() ? "" : ", ") + name;
+    }
+    return out;
+}
+
+TEST(SoundAssets, EverySoundTheGameNamesHasAnAssetThatDecodes) {
+    struct Kind {
+        const std::vector<std::string>& names;
+        std::string (*path)(const std::string&);
+        double minLength, maxLength;
+    };
+    // Effects are short; the music is a tune of 30 s or more.
+    const Kind kinds[] = {{SoundCatalog::Effects(), EffectPath, 0.01, 3.0},
+                          {SoundCatalog::Music(), MusicPath, 30.0, 600.0}};
+    std::vector<std::string> missing, wrong;
+    for (const Kind& kind : kinds) {
+        for (const auto& name : kind.names) {
+            fs::path file = AudioClip::FindResource(kind.path(name));
+            auto clip = file.empty() ? nullptr : AudioClip::Load(file, name);
+            if (!clip) {
+                missing.push_back(kind.path(name));
+            } else if (clip->length() < kind.minLength || clip->length() > kind.maxLength) {
+                wrong.push_back(name + " lasts " + std::to_string(clip->length()) + " s");
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "no asset for: " << Join(missing);
+    EXPECT_TRUE(wrong.empty()) << Join(wrong);
+}
+
+TEST(SoundAssets, TheSoundListNamesCataloguedEffects) {
+    const auto& effects = SoundCatalog::Effects();
+    std::set<std::string> catalogued(effects.begin(), effects.end());
+    EXPECT_EQ(catalogued.size(), effects.size()) << "a name is listed twice";
+    for (const auto* list : {&SoundCatalog::SoundListSfx(), &SoundCatalog::SoundListBossSfx()}) {
+        for (const auto& name : *list) {
+            EXPECT_TRUE(catalogued.count(name)) << name;
+        }
+    }
+    ASSERT_GE(SoundCatalog::SoundListSfx().size(), 5u);  // entries 0 to 4 are addressed by index
+    EXPECT_EQ(game::sounds::BossSpawn(11), "Boss1_Spawn");
+    EXPECT_EQ(game::sounds::BossDead(15), "Boss5_Dead");
+    EXPECT_EQ(game::sounds::BossKnockBack(16), "");
+}
+
+// Sound names written straight into game code must be catalogued too.
+TEST(SoundAssets, GameCodeNamesOnlyCataloguedSounds) {
+    const std::regex call(
+        R"((PlayOneShot|PlayEffect|StopEffect|PlaySfx|LoadSFXAudioClip|LoadBGMAudioClip|PlayBGM)\s*\(\s*"([^"]*)\")");
+    std::set<std::string> catalogued(SoundCatalog::Effects().begin(), SoundCatalog::Effects().end());
+    catalogued.insert(SoundCatalog::Music().begin(), SoundCatalog::Music().end());
+    fs::path sources = fs::path(HORDE_SOURCE_ASSETS_DIR).parent_path() / "src" / "game";
+    ASSERT_TRUE(fs::is_directory(sources)) << sources;
+    std::vector<std::string> unknown;
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string code = text.str();
+        for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
+            if (!catalogued.count((*it)[2])) {
+                unknown.push_back((*it)[2].str() + " (" + entry.path().filename().string() + ")");
+            }
+        }
+    }
+    EXPECT_TRUE(unknown.empty()) << "add to SoundCatalog: " << Join(unknown);
+}
+
+// Generated sounds: nothing clips, effects start and end in silence, music loops seamlessly.
+TEST(SoundAssets, GeneratedSoundsAreCleanAndTheMusicLoopsWithoutASeam) {
+    auto check = [](const std::string& path, bool loops) {
+        fs::path file = AudioClip::FindResource(path);
+        if (file.empty() || !Generated(file)) {
+            return;  // a recording dropped into the assets is taken as it is
+        }
+        auto clip = AudioClip::Load(file, path);
+        ASSERT_NE(clip, nullptr) << path;
+        const auto& s = clip->samples();
+        ASSERT_GE(s.size(), 4u) << path;
+        auto loudest =
+            *std::max_element(s.begin(), s.end(), [](int a, int b) { return std::abs(a) < std::abs(b); });
+        EXPECT_LT(std::abs(loudest), 32000) << path << " clips";
+        for (std::size_t c = 0; c < AudioClip::kChannels; ++c) {
+            int first = s[c], last = s[s.size() - AudioClip::kChannels + c];
+            if (!loops) {
+                EXPECT_EQ(first, 0) << path;
+                EXPECT_LE(std::abs(last), 64) << path;
+                continue;
+            }
+            // The step from the last sample back to the first is no bigger than most steps.
+            std::vector<int> steps;
+            for (std::size_t i = c + AudioClip::kChannels; i < s.size(); i += AudioClip::kChannels) {
+                steps.push_back(std::abs(s[i] - s[i - AudioClip::kChannels]));
+            }
+            std::nth_element(steps.begin(), steps.begin() + steps.size() * 9 / 10, steps.end());
+            EXPECT_LE(std::abs(first - last), steps[steps.size() * 9 / 10]) << path << " has a seam";
+        }
+    };
+    for (const auto& name : SoundCatalog::Effects()) {
+        check(EffectPath(name), false);
+    }
+    for (const auto& name : SoundCatalog::Music()) {
+        check(MusicPath(name), true);
+    }
+}
+
+TEST(SoundAssets, AFileDroppedIntoTheAssetsReplacesTheGeneratedOne) {
+    fs::path root = fs::temp_directory_path() / "horde_sound_assets_test";
+    fs::create_directories(root / "Sounds" / "EffectSound");
+    fs::path longer = AudioClip::FindResource(EffectPath("Boss3_Dead"));
+    ASSERT_FALSE(longer.empty());
+    fs::copy_file(longer, root / "Sounds" / "EffectSound" / "Button.wav",
+                  fs::copy_options::overwrite_existing);
+    setenv("HORDE_ASSETS", root.c_str(), 1);
+    {
+        engine::Application app;
+        auto* manager = game::SoundManager::Instance();
+        manager->StartRoutine(manager->LoadSFXAudioClip("Button"));
+        auto clip = manager->GetAudioClip("Button");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_DOUBLE_EQ(clip->length(), AudioClip::Load(longer, "Boss3_Dead")->length());
+    }
+    unsetenv("HORDE_ASSETS");
+    fs::remove_all(root);
+}
+
+}  // namespace
