@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/GlobalDefines.h"
 #include "game/core/UtilFunctions.h"
-#include "game/sound/SoundSwitches.h"
+#include "game/data/saved/PreferencesDataManager.h"
 
 namespace game {
 
@@ -88,7 +88,7 @@ engine::AudioSource* SoundManager::FreeEffectChannel() {
 
 void SoundManager::PlayOneShot(std::string_view name) {
     engine::Log::Write(engine::LogLevel::Debug, "PlayOneShot: " + std::string(name));
-    if (!SoundSwitches::Current().effectSoundOn()) {
+    if (!PreferencesDataManager::GetData().effectSoundOn) {
         return;
     }
     if (auto clip = GetAudioClip(name)) {
@@ -97,7 +97,7 @@ void SoundManager::PlayOneShot(std::string_view name) {
 }
 
 void SoundManager::PlayEffect(std::string_view name, bool loop) {
-    if (!SoundSwitches::Current().effectSoundOn()) {
+    if (!PreferencesDataManager::GetData().effectSoundOn) {
         return;
     }
     auto clip = GetAudioClip(name);
@@ -138,7 +138,7 @@ void SoundManager::PlayBGM(std::string_view name, bool loop) {
         _audioBGM->Play();
         return;
     }
-    if (!SoundSwitches::Current().bgmSoundOn()) {
+    if (!PreferencesDataManager::GetData().bgmSoundOn) {
         _audioBGM->SetMute(true);
     }
     _audioBGM->SetClip(std::move(clip));
@@ -168,16 +168,15 @@ void SoundManager::SetVolume(TYPE type, float vol) {
 }
 
 bool SoundManager::MuteSound(TYPE type) {
-    SoundSwitches& switches = SoundSwitches::Current();
     if (type == TYPE::EFFECT) {
-        bool on = !switches.effectSoundOn();
-        switches.SetEffectSoundState(on);
+        bool on = !PreferencesDataManager::GetData().effectSoundOn;
+        PreferencesDataManager::SetEffectSoundState(on);
         return on;
     }
     if (type == TYPE::BGM) {
-        bool on = !switches.bgmSoundOn();
+        bool on = !PreferencesDataManager::GetData().bgmSoundOn;
         _audioBGM->SetMute(!on);
-        switches.SetBGMSoundState(on);
+        PreferencesDataManager::SetBGMSoundState(on);
         return on;
     }
     return false;

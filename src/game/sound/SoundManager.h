@@ -45,7 +45,7 @@ class SoundManager : public engine::Component {
     void StopBGM();
     // Changes the volume of the channels of that type that play now; `volumes` stays.
     void SetVolume(TYPE type, float vol);
-    // Flips the saved switch of the type and returns its new value (true: sound on).
+    // Flips and saves the switch of the type and returns its new value (true: sound on).
     bool MuteSound(TYPE type);
     void SetCameraTrasnform(engine::Transform* camTr);
 

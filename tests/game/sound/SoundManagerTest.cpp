@@ -8,8 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/data/saved/PreferencesDataManager.h"
+#include "game/data/saved/SavedDataFixture.h"
 #include "game/sound/SoundManager.h"
-#include "game/sound/SoundSwitches.h"
 
 using namespace game;
 using engine::AudioSource;
@@ -17,16 +18,18 @@ using TYPE = SoundManager::TYPE;
 
 namespace {
 
-// Runs on the silent back end, whose voices keep time on the application's 60 Hz clock.
-class SoundManagerTest : public ::testing::Test {
+// Runs on the silent back end, whose voices keep time on the application's 60 Hz clock, and
+// on saved preferences in a data folder of its own.
+class SoundManagerTest : public test::SavedDataTest {
   protected:
     void SetUp() override {
-        SoundSwitches::Install(&switches);
+        test::SavedDataTest::SetUp();
+        PreferencesDataManager::LoadData();
         manager = SoundManager::Instance();
         Load("Button");
         Load("Item_Coin");
     }
-    void TearDown() override { SoundSwitches::Install(nullptr); }
+    static const PreferencesDataManager::Data& Switches() { return PreferencesDataManager::GetData(); }
 
     void Load(const std::string& name) { manager->StartRoutine(manager->LoadSFXAudioClip(name)); }
     void LoadMusic(const std::string& name) { manager->StartRoutine(manager->LoadBGMAudioClip(name)); }
@@ -42,7 +45,6 @@ class SoundManagerTest : public ::testing::Test {
     }
 
     engine::Application app;
-    MemorySoundSwitches switches;
     SoundManager* manager = nullptr;
 };
 
@@ -119,7 +121,7 @@ TEST_F(SoundManagerTest, OneShotsPlayOnAFreeChannelForTheClipsLength) {
 }
 
 TEST_F(SoundManagerTest, WithEffectsOffOneShotsLogButPlayNothing) {
-    switches.SetEffectSoundState(false);
+    PreferencesDataManager::SetEffectSoundState(false);
     engine::LogCapture log;
     manager->PlayOneShot("Button");
     manager->PlayEffect("Button", false);
@@ -187,7 +189,7 @@ TEST_F(SoundManagerTest, PlayBGMOfTheClipOnTheMusicChannelRestartsItUntouched) {
 }
 
 TEST_F(SoundManagerTest, MusicStartsMutedWhenSwitchedOff) {
-    switches.SetBGMSoundState(false);
+    PreferencesDataManager::SetBGMSoundState(false);
     LoadMusic("BGM01");
     manager->PlayBGM("BGM01", true);
     EXPECT_TRUE(manager->musicChannel()->isPlaying());
@@ -198,19 +200,21 @@ TEST_F(SoundManagerTest, MusicStartsMutedWhenSwitchedOff) {
 
 TEST_F(SoundManagerTest, MuteSoundFlipsTheSwitchesAndTwiceReturnsToTheStart) {
     EXPECT_FALSE(manager->MuteSound(TYPE::EFFECT));
-    EXPECT_FALSE(switches.effectSoundOn());
+    EXPECT_FALSE(Switches().effectSoundOn);
+    EXPECT_NE(Stored("Preferences").find(R"("effectSoundOn":false)"), std::string::npos);
     EXPECT_TRUE(manager->MuteSound(TYPE::EFFECT));
-    EXPECT_TRUE(switches.effectSoundOn());
+    EXPECT_TRUE(Switches().effectSoundOn);
 
     EXPECT_FALSE(manager->MuteSound(TYPE::BGM));
-    EXPECT_FALSE(switches.bgmSoundOn());
+    EXPECT_FALSE(Switches().bgmSoundOn);
+    EXPECT_NE(Stored("Preferences").find(R"("bgmSoundOn":false)"), std::string::npos);
     EXPECT_TRUE(manager->musicChannel()->mute());
     EXPECT_TRUE(manager->MuteSound(TYPE::BGM));
     EXPECT_FALSE(manager->musicChannel()->mute());
 
     EXPECT_FALSE(manager->MuteSound(TYPE::MAX_TYPE));
     EXPECT_FALSE(manager->MuteSound(TYPE::TITLE_BGM));
-    EXPECT_TRUE(switches.bgmSoundOn() && switches.effectSoundOn());
+    EXPECT_TRUE(Switches().bgmSoundOn && Switches().effectSoundOn);
 }
 
 TEST_F(SoundManagerTest, FollowsTheCameraOrStaysAtTheOrigin) {
