@@ -1,26 +1,10 @@
 #include "game/data/tables/LocalizedStaticText.h"
 
 #include "engine/core/Log.h"
+#include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/tables/TableLanguage.h"
 
 namespace game {
-namespace {
-
-std::function<GlobalDefines::LANGUAGE()>& LanguageSource() {
-    static std::function<GlobalDefines::LANGUAGE()> source;
-    return source;
-}
-
-}  // namespace
-
-void LocalizedStaticText::SetLanguageSource(std::function<GlobalDefines::LANGUAGE()> source) {
-    LanguageSource() = std::move(source);
-}
-
-GlobalDefines::LANGUAGE LocalizedStaticText::CurrentLanguage() {
-    const auto& source = LanguageSource();
-    return source ? source() : GlobalDefines::LANGUAGE::English;
-}
 
 std::string LocalizedStaticText::WithLineBreaks(std::string_view text) {
     static constexpr std::string_view kPlaceholder = "{0}";
@@ -38,7 +22,7 @@ std::string LocalizedStaticText::WithLineBreaks(std::string_view text) {
 
 void LocalizedStaticText::OnEnable() {
     TableLanguage* table = TableLanguage::Instance();
-    const GlobalDefines::LANGUAGE language = CurrentLanguage();
+    const GlobalDefines::LANGUAGE language = PreferencesDataManager::GetLanguage();
     for (const LocalizedText& entry : texts) {
         if (!entry.uiText) {
             return;

@@ -1,5 +1,6 @@
 #pragma once
-// Fills fixed interface texts from the language table whenever its object is enabled.
+// Fills fixed interface texts from the language table, in the saved language, whenever its
+// object is enabled.
 // Entries are filled in order up to the first one without an interface text; "{0}" in a
 // text becomes a line break. An id without a row stops the filling with an error.
 
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/GlobalDefines.h"
 
 namespace game {
 
@@ -22,11 +22,6 @@ class LocalizedStaticText : public engine::Component {
     };
 
     std::vector<LocalizedText> texts;
-
-    // The saved language. The preferences install their getter at start-up; until then the
-    // texts are English.
-    static void SetLanguageSource(std::function<GlobalDefines::LANGUAGE()> source);
-    static GlobalDefines::LANGUAGE CurrentLanguage();
 
     void OnEnable() override;
     bool ReceivesFrameCallbacks() const override { return false; }

@@ -8,11 +8,17 @@
 #include "game/core/GlobalDefines.h"
 #include "game/core/UtilFunctions.h"
 #include "game/data/tables/TableObject.h"
+#include "game/data/tables/TableSavedDataLinks.h"
 
 namespace game {
 
 void TableManager::Awake() {
     _transform = &transform();
+    ConnectSavedDataLinks(*this);
+}
+
+void TableManager::OnDestroy() {
+    DisconnectSavedDataLinks(*this);
 }
 
 TableObject* TableManager::GetTableObject(std::string_view assetBundleName) const {

@@ -51,6 +51,7 @@ class TableManager : public Singleton<TableManager> {
     static engine::GameObject* CreateTableSet();
 
     void Awake() override;
+    void OnDestroy() override;
     bool ReceivesFrameCallbacks() const override { return false; }
 
   private:

@@ -9,7 +9,8 @@
 #include "engine/platform/Paths.h"
 #include "game/core/Launcher.h"
 #include "game/data/tables/ContentCheck.h"
-#include "game/data/tables/TempDir.h"
+#include "game/data/tables/TableTestFiles.h"
+#include "support/TempDir.h"
 
 using namespace game;
 
@@ -78,9 +79,9 @@ TEST(ContentCheckTest, ABrokenCopyIsReportedWithTableRowAndColumn) {
     EditCell(fever, "3,", 1, "ten!");
     EditCell(escape, "5,15,", 5, "1^2^3^42");
 
-    testing_support::TempDir dir;
-    dir.Write("Tables/TableFeverControl.csv", fever);
-    dir.Write("Tables/TableMissionEscape.csv", escape);
+    test::TempDir dir;
+    test::WriteFile(dir.path() / "Tables/TableFeverControl.csv", fever);
+    test::WriteFile(dir.path() / "Tables/TableMissionEscape.csv", escape);
     AssetOverride assets(dir.path());
 
     const ContentProblems problems = CheckContent();

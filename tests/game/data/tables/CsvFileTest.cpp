@@ -7,24 +7,25 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/data/tables/TempDir.h"
+#include "game/data/tables/TableTestFiles.h"
 #include "game/data/tables/stgCSVFile.h"
+#include "support/TempDir.h"
 
 using game::stgCSVFile;
 
 namespace {
 
-testing_support::TempDir& Dir() {
-    static testing_support::TempDir dir;
+test::TempDir& Dir() {
+    static test::TempDir dir;
     return dir;
 }
 
 std::filesystem::path TempFile(const std::string& name) {
-    return Dir() / name;
+    return Dir().path() / name;
 }
 
 std::filesystem::path WriteBytes(const std::string& name, const std::string& bytes) {
-    return Dir().Write(name, bytes);
+    return test::WriteFile(TempFile(name), bytes);
 }
 
 std::vector<std::vector<std::string>> Rows(const stgCSVFile& csv) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/tables/AllTables.h"
 #include "game/data/tables/LocalizedStaticText.h"
 #include "game/data/tables/TableTemplates.h"
@@ -136,7 +137,8 @@ TEST_F(TableLookupTest, LocalizedStaticTextFillsUpToTheFirstEntryWithoutText) {
     Make<TableLanguage>({{84, "스테이지", "STAGE", "关卡", "關卡", "ステージ"},
                          {69, "출구!{0}탈출", "Exit!{0}Go", "出口", "出口", "出口！{0}脱出"}});
     engine::GameObject::Create("TableManager")->AddComponent<TableManager>()->DoBuild();
-    LocalizedStaticText::SetLanguageSource([] { return GD::LANGUAGE::Japanese; });
+    PreferencesDataManager::ResetForNewRun();
+    ASSERT_EQ(PreferencesDataManager::GetLanguage(), GD::LANGUAGE::Japanese);
 
     std::string first = "layout", second = "layout", third = "layout";
     auto write = [](std::string& into) { return [&into](const std::string& text) { into = text; }; };
@@ -155,7 +157,6 @@ TEST_F(TableLookupTest, LocalizedStaticTextFillsUpToTheFirstEntryWithoutText) {
     EXPECT_EQ(first, "出口！\n脱出") << "{0} becomes a line break";
     EXPECT_EQ(third, "layout") << "an id without a row stops the filling";
     EXPECT_TRUE(log.Contains("LocalizedStaticText"));
-    LocalizedStaticText::SetLanguageSource(nullptr);
 }
 
 }  // namespace

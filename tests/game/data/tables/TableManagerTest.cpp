@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/data/saved/SavedDataLinks.h"
 #include "game/data/tables/AllTables.h"
 #include "game/data/tables/TableTemplates.h"
 
@@ -68,6 +69,18 @@ TEST_F(TableManagerTest, InstanceFindsTheLiveSetAndForgetsADestroyedOne) {
     TableManager::CreateTableSet();
     ASSERT_NE(TableMode::Instance(), nullptr);
     EXPECT_NE(TableMode::Instance()->GetDataByID(1), nullptr);
+}
+
+TEST_F(TableManagerTest, TheLiveSetAnswersTheSavedDataLinks) {
+    engine::GameObject* set = TableManager::CreateTableSet();
+    EXPECT_EQ(saved::LevelCount(GlobalDefines::PLAY_MODE::MAIN), 100);
+    EXPECT_EQ(saved::LevelCount(GlobalDefines::PLAY_MODE::NORMAL), 0);
+    EXPECT_TRUE(saved::IsKnownCharacter(10));
+    EXPECT_FALSE(saved::IsKnownCharacter(11));
+    engine::Scene::Current().Destroy(set);
+    app.Step();
+    EXPECT_EQ(saved::LevelCount(GlobalDefines::PLAY_MODE::MAIN), 0) << "without tables the fallback holds";
+    EXPECT_TRUE(saved::IsKnownCharacter(10));
 }
 
 TEST_F(TableManagerTest, GetTableObjectByName) {
