@@ -6,7 +6,6 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,10 +80,14 @@ TEST(SoundAssets, TheSoundListNamesCataloguedEffects) {
     EXPECT_EQ(game::sounds::BossKnockBack(16), "");
 }
 
-// Sound names written straight into game code must be catalogued too.
+// Sound names written straight into game code and content must be catalogued too: the
+// arguments of the sound calls and the sound fields of templates and play messages.
 TEST(SoundAssets, GameCodeNamesOnlyCataloguedSounds) {
-    const std::regex call(
-        R"((PlayOneShot|PlayEffect|StopEffect|PlaySfx|LoadSFXAudioClip|LoadBGMAudioClip|PlayBGM)\s*\(\s*"([^"]*)\")");
+    const std::regex patterns[] = {
+        std::regex(
+            R"((PlayOneShot|PlayEffect|StopEffect|PlaySfx|LoadSFXAudioClip|LoadBGMAudioClip|PlayBGM)\s*\(\s*"([^"]*)\")"),
+        std::regex(R"(\b(getcoin|damage|heal|bossshow|sfxName|clickUI)\s*=\s*"([^"]*)\")"),
+    };
     std::set<std::string> catalogued(SoundCatalog::Effects().begin(), SoundCatalog::Effects().end());
     catalogued.insert(SoundCatalog::Music().begin(), SoundCatalog::Music().end());
     fs::path sources = fs::path(HORDE_SOURCE_ASSETS_DIR).parent_path() / "src" / "game";
@@ -95,12 +98,17 @@ TEST(SoundAssets, GameCodeNamesOnlyCataloguedSounds) {
             continue;
         }
         std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string code = text.str();
-        for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
-            if (!catalogued.count((*it)[2])) {
-                unknown.push_back((*it)[2].str() + " (" + entry.path().filename().string() + ")");
+        for (std::string line; std::getline(in, line);) {
+            if (line.find('"') == std::string::npos) {
+                continue;  // std::regex is slow; most lines hold no string at all
+            }
+            for (const auto& pattern : patterns) {
+                for (std::sregex_iterator it(line.begin(), line.end(), pattern), end; it != end; ++it) {
+                    std::string name = (*it)[2].str();
+                    if (!name.empty() && !catalogued.count(name)) {
+                        unknown.push_back(name + " (" + entry.path().filename().string() + ")");
+                    }
+                }
             }
         }
     }
