@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -80,14 +82,42 @@ TEST(SoundAssets, TheSoundListNamesCataloguedEffects) {
     EXPECT_EQ(game::sounds::BossKnockBack(16), "");
 }
 
+// The string literal after `word` and then `opener` ('(' or '='), as in PlayOneShot("Button")
+// or getcoin = "Item_Coin"; nothing when the line holds no such literal there.
+std::optional<std::string> LiteralAfter(const std::string& line, std::size_t wordEnd, char opener) {
+    auto skipSpace = [&](std::size_t i) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        }
+        return i;
+    };
+    std::size_t i = skipSpace(wordEnd);
+    if (i >= line.size() || line[i] != opener) {
+        return std::nullopt;
+    }
+    i = skipSpace(i + 1);
+    if (i >= line.size() || line[i] != '"') {
+        return std::nullopt;
+    }
+    std::size_t close = line.find('"', i + 1);
+    if (close == std::string::npos) {
+        return std::nullopt;
+    }
+    return line.substr(i + 1, close - i - 1);
+}
+
 // Sound names written straight into game code and content must be catalogued too: the
 // arguments of the sound calls and the sound fields of templates and play messages.
 TEST(SoundAssets, GameCodeNamesOnlyCataloguedSounds) {
-    const std::regex patterns[] = {
-        std::regex(
-            R"((PlayOneShot|PlayEffect|StopEffect|PlaySfx|LoadSFXAudioClip|LoadBGMAudioClip|PlayBGM)\s*\(\s*"([^"]*)\")"),
-        std::regex(R"(\b(getcoin|damage|heal|bossshow|sfxName|clickUI)\s*=\s*"([^"]*)\")"),
+    struct Use {
+        const char* word;
+        char opener;
     };
+    const Use uses[] = {{"PlayOneShot", '('}, {"PlayEffect", '('},       {"StopEffect", '('},
+                        {"PlaySfx", '('},     {"LoadSFXAudioClip", '('}, {"LoadBGMAudioClip", '('},
+                        {"PlayBGM", '('},     {"getcoin", '='},          {"damage", '='},
+                        {"heal", '='},        {"bossshow", '='},         {"sfxName", '='},
+                        {"clickUI", '='}};
     std::set<std::string> catalogued(SoundCatalog::Effects().begin(), SoundCatalog::Effects().end());
     catalogued.insert(SoundCatalog::Music().begin(), SoundCatalog::Music().end());
     fs::path sources = fs::path(HORDE_SOURCE_ASSETS_DIR).parent_path() / "src" / "game";
@@ -99,14 +129,15 @@ TEST(SoundAssets, GameCodeNamesOnlyCataloguedSounds) {
         }
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
-            if (line.find('"') == std::string::npos) {
-                continue;  // std::regex is slow; most lines hold no string at all
-            }
-            for (const auto& pattern : patterns) {
-                for (std::sregex_iterator it(line.begin(), line.end(), pattern), end; it != end; ++it) {
-                    std::string name = (*it)[2].str();
-                    if (!name.empty() && !catalogued.count(name)) {
-                        unknown.push_back(name + " (" + entry.path().filename().string() + ")");
+            for (const Use& use : uses) {
+                std::string_view word = use.word;
+                for (std::size_t at = line.find(word); at != std::string::npos;
+                     at = line.find(word, at + 1)) {
+                    bool wordStart = at == 0 || !(std::isalnum(static_cast<unsigned char>(line[at - 1])) ||
+                                                  line[at - 1] == '_');
+                    auto name = wordStart ? LiteralAfter(line, at + word.size(), use.opener) : std::nullopt;
+                    if (name && !name->empty() && !catalogued.count(*name)) {
+                        unknown.push_back(*name + " (" + entry.path().filename().string() + ")");
                     }
                 }
             }
