@@ -50,7 +50,8 @@ std::vector<fs::path> FilesStartingWith(const fs::path& dir, const std::string& 
 TEST(PreferenceStoreTest, RoundTripsAnyBytesIntsAndFloats) {
     test::TempDir dir;
     const fs::path file = dir.path() / "nested" / "deeper" / "prefs";
-    const std::string awkward("line\nbreak\0nul \xff\xfe not utf-8 {\"json\":1}", 40);
+    using namespace std::string_literals;
+    const std::string awkward = "line\nbreak\0nul \xff\xfe not utf-8 {\"json\":1}"s;
     {
         PreferenceStore store(file);
         EXPECT_FALSE(store.HasKey("a"));
