@@ -10,15 +10,49 @@ namespace game::saved {
 namespace {
 
 constexpr std::size_t kLongestLoggedValue = 80;
+// The documents nest three deep; text nested far deeper is not one of them. The bound also keeps
+// the parser's copies of nested values (which recurse) from running out of stack.
+constexpr int kDeepestDocument = 32;
 
-// A JSON value as text for a log line, cut short when long.
-std::string Shown(const Json& value) {
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > kLongestLoggedValue) {
-        text.resize(kLongestLoggedValue);
-        text += "...";
+// Whether arrays and objects in `text` nest deeper than `limit` (brackets inside strings aside).
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
     }
-    return text;
+    return false;
+}
+
+// A JSON value for a log line: scalars as JSON text, cut short when long; arrays and objects by
+// their size only, since a stored document may nest them deeper than a recursive dump can go.
+std::string Shown(const Json& value) {
+    if (value.is_array()) {
+        return "an array of " + std::to_string(value.size());
+    }
+    if (value.is_object()) {
+        return "an object of " + std::to_string(value.size()) + " members";
+    }
+    const bool cut = value.is_string() && value.get_ref<const std::string&>().size() > kLongestLoggedValue;
+    std::string text = cut ? Json(value.get_ref<const std::string&>().substr(0, kLongestLoggedValue))
+                                 .dump(-1, ' ', false, Json::error_handler_t::replace)
+                           : value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return cut ? text + "..." : text;
 }
 
 }  // namespace
@@ -107,9 +141,11 @@ std::optional<Json> ParseStored(std::string_view owner, std::string_view key, st
         return std::nullopt;
     }
     text = store.GetString(key);
-    Json json = Json::parse(text, nullptr, false);
-    if (!json.is_discarded() && json.is_object()) {
-        return json;
+    if (!NestsDeeperThan(text, kDeepestDocument)) {
+        Json json = Json::parse(text, nullptr, false);
+        if (!json.is_discarded() && json.is_object()) {
+            return std::optional<Json>(std::move(json));
+        }
     }
     std::string backup = KeepBackup(key, text);
     engine::Log::Error(

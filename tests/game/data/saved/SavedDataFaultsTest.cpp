@@ -145,3 +145,21 @@ TEST_F(SavedDataTest, RepeatedKeysInAListIndexTheFirstEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SavedDataTest, DeeplyNestedTextIsNoDocument) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string user = R"({"gold":)" + deep + R"(,"other":)" + deep + "}";
+    Store().SetString("User", user);
+    Store().SetString("UserScore", std::string(100000, '{'));
+    Store().SetString(
+        "Player", R"({"list":[{"id":2}],"listAD":[],"note":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\""})");
+    GlobalData::LoadAllData();
+    EXPECT_EQ(Stored("User"), test::kFirstUser);
+    EXPECT_EQ(Stored("User.unreadable"), user) << "the original text is kept";
+    EXPECT_EQ(Stored("UserScore"), test::kFirstUserScore);
+    EXPECT_TRUE(PlayerDataManager::HasPlayer(2)) << "brackets inside strings do not count";
+}
+
+}  // namespace

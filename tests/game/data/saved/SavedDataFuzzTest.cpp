@@ -125,7 +125,13 @@ class Fuzzer {
 
     // Something to store as a document: random bytes, a random JSON value, or a damaged document.
     std::string Document(const std::string& valid) {
-        switch (Int(0, 3)) {
+        switch (Int(0, 4)) {
+            case 4: {
+                // A member nested thousands deep, left open or closed and followed by another.
+                const std::size_t depth = static_cast<std::size_t>(Int(1, 50000));
+                std::string text = R"({"list":)" + std::string(depth, '[');
+                return Chance(30) ? text : text + std::string(depth, ']') + R"(,"listAD":[]})";
+            }
             case 0:
                 return Bytes(64);
             case 1:
