@@ -1,10 +1,11 @@
 #pragma once
-// A collider-shaped mover; kept so state machines can cache one when an object carries it.
+// An upright capsule that game code moves by its transform; kept so state machines can cache
+// one when an object carries it.
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CapsuleCollider.h"
 
 namespace engine {
 
-class CharacterController : public Collider {};
+class CharacterController : public CapsuleCollider {};
 
 }  // namespace engine

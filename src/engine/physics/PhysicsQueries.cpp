@@ -1,0 +1,295 @@
+// Ray casts, sphere sweeps and overlap tests against the physics world.
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMath.h"
+
+namespace engine {
+namespace {
+
+using detail::ColliderEntry;
+using detail::ObjectTag;
+
+// "Unbounded" casts stop here; far beyond any arena.
+constexpr float kMaxQueryDistance = 1e5f;
+constexpr float kMinSphereRadius = 1e-3f;
+constexpr float kInsideDistance = 1e-5f;
+
+struct Cast {
+    btVector3 from;
+    btVector3 to;
+    Vector3 direction;
+    float length = 0.f;
+};
+
+// How far along the ray it stays within `lo`..`hi`; negative when it misses the box.
+float ExitDistance(const Vector3& origin, const Vector3& direction, const Vector3& lo, const Vector3& hi) {
+    float enter = 0.f;
+    float exit = kMaxQueryDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(direction[axis]) < 1e-12f) {
+            if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) {
+                return -1.f;
+            }
+            continue;
+        }
+        float t0 = (lo[axis] - origin[axis]) / direction[axis];
+        float t1 = (hi[axis] - origin[axis]) / direction[axis];
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+    }
+    return enter <= exit ? exit : -1.f;
+}
+
+// The cast is cut where it leaves the bounds of everything in the world (grown by the
+// sweep's radius): Bullet works in floats, and a ray reaching far beyond loses precision.
+bool MakeCast(const Vector3& origin, const Vector3& direction, float maxDistance, float radius,
+              btBroadphaseInterface& broadphase, Cast& cast) {
+    cast.direction = math::Normalized(direction);
+    if (cast.direction == Vector3(0.f) || !(maxDistance > 0.f)) {
+        return false;
+    }
+    btVector3 lo;
+    btVector3 hi;
+    broadphase.getBroadphaseAabb(lo, hi);
+    const Vector3 grow(radius + 1.f);
+    const float exit =
+        ExitDistance(origin, cast.direction, detail::FromBullet(lo) - grow, detail::FromBullet(hi) + grow);
+    if (exit < 0.f) {
+        return false;
+    }
+    cast.length = std::min({maxDistance, kMaxQueryDistance, exit});
+    cast.from = detail::ToBullet(origin);
+    cast.to = detail::ToBullet(origin + cast.direction * cast.length);
+    return true;
+}
+
+class Acceptor {
+  public:
+    Acceptor(const QueryFilter& filter, bool worldHitsTriggers)
+        : mask_(filter.layerMask),
+          triggers_(filter.triggers == QueryTriggerInteraction::Collide ||
+                    (filter.triggers == QueryTriggerInteraction::UseGlobal && worldHitsTriggers)) {}
+
+    // Whether an object may hold an accepted collider (a body tags the union of its layers).
+    bool MayHold(const btBroadphaseProxy* proxy) const {
+        const ObjectTag* tag = detail::TagOf(proxy);
+        return tag && (tag->layerBits & mask_) != 0;
+    }
+    bool Accepts(const ColliderEntry* e) const {
+        return e && (detail::LayerMatrix::Bit(e->layer) & mask_) != 0 && (triggers_ || !e->trigger);
+    }
+
+  private:
+    std::uint32_t mask_;
+    bool triggers_;
+};
+
+RaycastHit MakeHit(const ColliderEntry& e, const Vector3& point, const Vector3& normal, float distance) {
+    RaycastHit hit;
+    hit.collider = e.collider;
+    hit.rigidbody = e.body ? e.body->body : nullptr;
+    hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &e.collider->transform();
+    hit.point = point;
+    hit.normal = normal;
+    hit.distance = distance;
+    return hit;
+}
+
+btVector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bool inWorldSpace) {
+    return inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal;
+}
+
+void SortByDistance(std::vector<RaycastHit>& hits) {
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+}
+
+// Collects the nearest hit, or every hit when given a list.
+class RayCollector final : public btCollisionWorld::RayResultCallback {
+  public:
+    RayCollector(const Cast& cast, const Acceptor& accept, std::vector<RaycastHit>* all)
+        : cast_(cast), accept_(accept), all_(all) {
+        // Bullet's default ray cast against round and box shapes is off by up to 2e-4 of the
+        // distance and tilts the normal; the GJK cast is exact to float precision.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept_.MayHold(proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        // Compound children report their index as the "triangle".
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const ColliderEntry* e = detail::ResolveCollider(r.m_collisionObject, child);
+        // A hit at the very start means the ray begins inside (or on) the collider: not a hit.
+        if (!accept_.Accepts(e) || r.m_hitFraction * cast_.length < kInsideDistance) {
+            return m_closestHitFraction;
+        }
+        const btVector3 point = cast_.from.lerp(cast_.to, r.m_hitFraction);
+        const btVector3 normal = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+        RaycastHit hit = MakeHit(*e, detail::FromBullet(point), math::Normalized(detail::FromBullet(normal)),
+                                 r.m_hitFraction * cast_.length);
+        if (all_) {
+            all_->push_back(hit);
+            return m_closestHitFraction;
+        }
+        best = hit;
+        m_collisionObject = r.m_collisionObject;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+
+    RaycastHit best;
+
+  private:
+    const Cast& cast_;
+    const Acceptor& accept_;
+    std::vector<RaycastHit>* all_;
+};
+
+// Colliders the query sphere touches or contains.
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+  public:
+    OverlapCollector(const btCollisionObject& query, const Acceptor& accept, std::vector<ColliderEntry*>& out)
+        : query_(query), accept_(accept), out_(out) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept_.MayHold(proxy); }
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 0.f) {
+            return 0.f;
+        }
+        const bool queryFirst = w0->getCollisionObject() == &query_;
+        ColliderEntry* e = detail::ResolveCollider(
+            queryFirst ? w1->getCollisionObject() : w0->getCollisionObject(), queryFirst ? index1 : index0);
+        if (accept_.Accepts(e)) {
+            out_.push_back(e);
+        }
+        return 0.f;
+    }
+
+  private:
+    const btCollisionObject& query_;
+    const Acceptor& accept_;
+    std::vector<ColliderEntry*>& out_;
+};
+
+// Every collider a swept sphere meets, except those it already overlapped at the start.
+class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
+  public:
+    SweepCollector(const Cast& cast, const Acceptor& accept, const std::vector<ColliderEntry*>& atStart,
+                   std::vector<RaycastHit>& hits)
+        : cast_(cast), accept_(accept), atStart_(atStart), hits_(hits) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return accept_.MayHold(proxy); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const ColliderEntry* e = detail::ResolveCollider(r.m_hitCollisionObject, child);
+        if (!accept_.Accepts(e) || std::find(atStart_.begin(), atStart_.end(), e) != atStart_.end()) {
+            return m_closestHitFraction;
+        }
+        const btVector3 normal = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+        hits_.push_back(MakeHit(*e, detail::FromBullet(r.m_hitPointLocal),
+                                math::Normalized(detail::FromBullet(normal)),
+                                r.m_hitFraction * cast_.length));
+        return m_closestHitFraction;
+    }
+
+  private:
+    const Cast& cast_;
+    const Acceptor& accept_;
+    const std::vector<ColliderEntry*>& atStart_;
+    std::vector<RaycastHit>& hits_;
+};
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                           const QueryFilter& filter, RaycastHit* hit) {
+    impl_->SyncTransforms();
+    Cast cast;
+    if (!MakeCast(origin, direction, maxDistance, 0.f, impl_->broadphase, cast)) {
+        return false;
+    }
+    const Acceptor accept(filter, queriesHitTriggers_);
+    RayCollector collector(cast, accept, nullptr);
+    impl_->world.rayTest(cast.from, cast.to, collector);
+    if (collector.hasHit() && hit) {
+        *hit = collector.best;
+    }
+    return collector.hasHit();
+}
+
+void PhysicsWorld::RaycastAllInto(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                  const QueryFilter& filter, std::vector<RaycastHit>& hits) {
+    hits.clear();
+    impl_->SyncTransforms();
+    Cast cast;
+    if (!MakeCast(origin, direction, maxDistance, 0.f, impl_->broadphase, cast)) {
+        return;
+    }
+    const Acceptor accept(filter, queriesHitTriggers_);
+    RayCollector collector(cast, accept, &hits);
+    impl_->world.rayTest(cast.from, cast.to, collector);
+    SortByDistance(hits);
+}
+
+void PhysicsWorld::Impl::OverlapEntries(const Vector3& position, float radius, const QueryFilter& filter,
+                                        bool worldHitsTriggers, std::vector<ColliderEntry*>& out) {
+    out.clear();
+    querySphere.setUnscaledRadius(std::max(radius, kMinSphereRadius));
+    queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), detail::ToBullet(position)));
+    const Acceptor accept(filter, worldHitsTriggers);
+    OverlapCollector collector(queryObject, accept, out);
+    world.contactTest(&queryObject, collector);
+    std::sort(out.begin(), out.end(),
+              [](const ColliderEntry* a, const ColliderEntry* b) { return a->serial < b->serial; });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+void PhysicsWorld::SphereCastAllInto(const Vector3& origin, float radius, const Vector3& direction,
+                                     float maxDistance, const QueryFilter& filter,
+                                     std::vector<RaycastHit>& hits) {
+    hits.clear();
+    impl_->SyncTransforms();
+    Cast cast;
+    if (!MakeCast(origin, direction, maxDistance, radius, impl_->broadphase, cast)) {
+        return;
+    }
+    std::vector<ColliderEntry*>& atStart = impl_->queryEntries;
+    impl_->OverlapEntries(origin, radius, filter, queriesHitTriggers_, atStart);
+    for (const ColliderEntry* e : atStart) {
+        hits.push_back(MakeHit(*e, origin, -cast.direction, 0.f));
+    }
+    const Acceptor accept(filter, queriesHitTriggers_);
+    SweepCollector collector(cast, accept, atStart, hits);
+    impl_->querySphere.setUnscaledRadius(std::max(radius, kMinSphereRadius));
+    const btTransform from(btQuaternion::getIdentity(), cast.from);
+    const btTransform to(btQuaternion::getIdentity(), cast.to);
+    impl_->world.convexSweepTest(&impl_->querySphere, from, to, collector);
+    SortByDistance(hits);
+}
+
+void PhysicsWorld::OverlapSphereInto(const Vector3& position, float radius, const QueryFilter& filter,
+                                     std::vector<Collider*>& colliders) {
+    colliders.clear();
+    impl_->SyncTransforms();
+    std::vector<ColliderEntry*>& found = impl_->queryEntries;
+    impl_->OverlapEntries(position, radius, filter, queriesHitTriggers_, found);
+    for (const ColliderEntry* e : found) {
+        colliders.push_back(e->collider);
+    }
+}
+
+}  // namespace engine

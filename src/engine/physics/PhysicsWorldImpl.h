@@ -1,0 +1,88 @@
+#pragma once
+// The inside of PhysicsWorld: the Bullet world and the records of registered components.
+// Private to src/engine/physics.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/LayerMatrix.h"
+#include "engine/physics/detail/PairFilter.h"
+#include "engine/physics/detail/PhysicsEntries.h"
+
+namespace engine {
+
+struct PhysicsWorld::Impl {
+    using ColliderEntry = detail::ColliderEntry;
+    using BodyEntry = detail::BodyEntry;
+
+    Impl();
+    ~Impl();
+
+    // Registration.
+    void AddCollider(Collider& collider);
+    void RemoveCollider(ColliderEntry& entry, bool quietExits);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(BodyEntry& entry);
+    void MarkDirty(ColliderEntry& entry);
+    void MarkDirty(BodyEntry& entry);
+    void MarkAllDirty();
+    void UpdateBodySettings(BodyEntry& entry);
+
+    // Building Bullet objects for dirty records.
+    void Flush();
+    void RebuildCollider(ColliderEntry& entry);
+    void Detach(ColliderEntry& entry);
+    void AddOwnObject(ColliderEntry& entry);
+    void RebuildBody(BodyEntry& entry);
+    void ApplyBodySettings(BodyEntry& entry);
+    BodyEntry* FindBody(const Collider& collider) const;
+    detail::ObjectTag TagFor(const ColliderEntry& entry) const;
+
+    // Transforms in and out.
+    void SyncTransforms();
+    void SyncBody(BodyEntry& entry);
+    bool MovedInPlace(ColliderEntry& entry);
+    void SyncSolid(BodyEntry& body, ColliderEntry& solid);
+    void SyncOwnObject(ColliderEntry& entry);
+    void PrepareStep(float deltaTime);
+    void WriteBack();
+
+    // Queries.
+    void OverlapEntries(const Vector3& position, float radius, const QueryFilter& filter,
+                        bool worldHitsTriggers, std::vector<ColliderEntry*>& out);
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    detail::PairFilter filter;
+    btEmptyShape emptyShape;
+    // The sphere of overlap and sweep queries.
+    btSphereShape querySphere{1.f};
+    btCollisionObject queryObject;
+
+    detail::LayerMatrix layers;
+    detail::ContactTracker contacts;
+    detail::EntryPool<ColliderEntry> colliderPool;
+    detail::EntryPool<BodyEntry> bodyPool;
+    std::vector<ColliderEntry*> ownObjects;
+    std::vector<BodyEntry*> bodies;
+    detail::DirtyList<ColliderEntry> dirtyColliders;
+    detail::DirtyList<BodyEntry> dirtyBodies;
+    // Shapes a body's compound may still point at until the body is rebuilt.
+    std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
+    std::vector<ColliderEntry*> queryEntries;
+    std::uint32_t nextSerial = 1;
+    bool quiet = false;  // scene unload and shutdown: leaving colliders send no exits
+    bool simulating = false;
+};
+
+// A collider's pose in the world: its object's pose moved by the collider's centre.
+btTransform ColliderWorldPose(const Collider& collider);
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#pragma once
+// The physics world's record of each registered collider and body, and the tag every Bullet
+// object carries back to them. Entries live in pools for the world's lifetime: a freed entry
+// has serial 0 and a reused one a new serial, so a stale (pointer, serial) pair is detectable.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::detail {
+
+struct BodyEntry;
+struct ColliderEntry;
+
+inline constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+
+// Carried by every Bullet object as its user pointer.
+struct ObjectTag {
+    ColliderEntry* collider = nullptr;  // set on a collider's own object
+    BodyEntry* body = nullptr;          // the body, or the body an own object is attached to
+    std::uint32_t layerBits = 0;
+    std::uint32_t collideMask = 0;
+};
+
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    std::uint32_t serial = 0;
+    BodyEntry* body = nullptr;  // attached body: its shape holds this collider unless a trigger
+    std::unique_ptr<btCollisionShape> shape;
+    // Static colliders and triggers have their own object; solid colliders on a body are
+    // children of the body's shape.
+    std::unique_ptr<btCollisionObject> object;
+    ObjectTag tag;
+    btTransform localPose = btTransform::getIdentity();  // relative to the body
+    Vector3 scale{1.f};
+    std::uint64_t syncedVersion = 0;
+    int layer = 0;
+    int childIndex = -1;
+    int pairCount = 0;
+    bool trigger = false;
+    bool dirty = false;
+    bool onBodyObject = false;        // on the body's own object: reparenting can't change the body
+    std::size_t ownIndex = kNoIndex;  // in the world's list of own objects
+};
+
+struct BodyEntry {
+    Rigidbody* body = nullptr;
+    std::uint32_t serial = 0;
+    std::unique_ptr<btRigidBody> rigidBody;
+    std::unique_ptr<btCompoundShape> compound;
+    ObjectTag tag;
+    std::vector<ColliderEntry*> attached;  // every collider attached, solid or trigger
+    std::vector<ColliderEntry*> solids;    // the shape's children, by child index
+    // From the transform's frame to the Bullet body's: a lone collider's centre, so the body
+    // needs no compound and turns about that centre.
+    btTransform offset = btTransform::getIdentity();
+    std::uint64_t syncedVersion = 0;
+    Vector3 stepVelocity{0.f};  // linear velocity at the start of the step
+    Vector3 lastPosition{0.f};
+    float builtMass = 0.f;
+    bool dirty = false;
+    bool kinematic = false;
+    std::size_t index = kNoIndex;  // in the world's list of bodies
+};
+
+// The collider a Bullet object's shape part belongs to (`childIndex` names a compound child).
+ColliderEntry* ResolveCollider(const btCollisionObject* object, int childIndex);
+
+// Records waiting to be rebuilt, each listed once.
+template <class Entry>
+class DirtyList {
+  public:
+    void Mark(Entry& e) {
+        if (!e.dirty) {
+            e.dirty = true;
+            list_.push_back(&e);
+        }
+    }
+    // Rebuilds each live record; records marked meanwhile are handled in the same pass.
+    template <class F>
+    void Drain(F&& rebuild) {
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            Entry* e = list_[i];
+            if (e->serial != 0 && e->dirty) {
+                e->dirty = false;
+                rebuild(*e);
+            }
+        }
+        list_.clear();
+    }
+    bool empty() const { return list_.empty(); }
+
+  private:
+    std::vector<Entry*> list_;
+};
+
+template <class Entry>
+class EntryPool {
+  public:
+    Entry* Acquire(std::uint32_t serial) {
+        Entry* e;
+        if (free_.empty()) {
+            all_.push_back(std::make_unique<Entry>());
+            e = all_.back().get();
+        } else {
+            e = free_.back();
+            free_.pop_back();
+        }
+        e->serial = serial;
+        return e;
+    }
+    void Release(Entry* e) {
+        *e = Entry{};
+        free_.push_back(e);
+    }
+    std::size_t liveCount() const { return all_.size() - free_.size(); }
+    template <class F>
+    void ForEachLive(F&& f) {
+        for (auto& e : all_) {
+            if (e->serial != 0) {
+                f(*e);
+            }
+        }
+    }
+
+  private:
+    std::vector<std::unique_ptr<Entry>> all_;
+    std::vector<Entry*> free_;
+};
+
+}  // namespace engine::detail
