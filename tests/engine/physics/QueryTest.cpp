@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using QueryTest = PhysicsFixture;
+
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> names;
+    for (const RaycastHit& h : hits) {
+        names.push_back(h.gameObject()->name());
+    }
+    return names;
+}
+
+std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
+    std::vector<std::string> names;
+    for (const Collider* c : colliders) {
+        names.push_back(c->gameObject().name());
+    }
+    return names;
+}
+
+// Three unit boxes on the +z axis; the middle one is a trigger.
+class RayLineTest : public QueryTest {
+  protected:
+    void SetUp() override {
+        Box("Near", {0.f, 0.f, 5.f});
+        Box("Middle", {0.f, 0.f, 10.f})->GetComponent<Collider>()->SetTrigger(true);
+        Box("Far", {0.f, 0.f, 15.f});
+    }
+};
+
+TEST_F(RayLineTest, RaycastFindsTheNearestColliderAndRaycastAllEveryOneAlongTheRay) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 2.f}, &hit));
+    EXPECT_EQ(hit.gameObject()->name(), "Near");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.f, 1e-3f);
+    EXPECT_EQ(hit.transform, &hit.collider->transform());
+    EXPECT_EQ(hit.rigidbody, nullptr);
+
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f})), (Lines{"Near", "Middle", "Far"}));
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 0.f, 20.f}, {0.f, 0.f, -1.f})),
+              (Lines{"Far", "Middle", "Near"}));
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, 9.f)), (Lines{"Near"}));
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, nullptr, 4.f));
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, -1.f}));
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 0.f})) << "no direction, no ray";
+}
+
+TEST_F(RayLineTest, LayerMaskAndTriggerPolicyChooseWhatIsHit) {
+    GameObject::Create("unused");
+    app.scene().Find("Near")->SetLayer(layers::kIgnoreRaycast);
+    app.scene().Find("Far")->SetLayer(9);
+    const Vector3 origin{0.f, 0.f, 0.f};
+    const Vector3 forward{0.f, 0.f, 1.f};
+    struct Case {
+        std::uint32_t mask;
+        QueryTriggerInteraction triggers;
+        bool worldHitsTriggers;
+        Lines expected;
+    };
+    using Q = QueryTriggerInteraction;
+    const Case cases[] = {
+        {layers::kDefaultRaycastLayers, Q::UseGlobal, true, {"Middle", "Far"}},
+        {layers::kDefaultRaycastLayers, Q::UseGlobal, false, {"Far"}},
+        {layers::kDefaultRaycastLayers, Q::Collide, false, {"Middle", "Far"}},
+        {layers::kDefaultRaycastLayers, Q::Ignore, true, {"Far"}},
+        {layers::kAll, Q::Ignore, true, {"Near", "Far"}},
+        {layers::Mask(9), Q::Collide, true, {"Far"}},
+        {layers::Mask(layers::kDefault), Q::Collide, true, {"Middle"}},
+    };
+    for (const Case& c : cases) {
+        physics.SetQueriesHitTriggers(c.worldHitsTriggers);
+        EXPECT_EQ(Names(Physics::RaycastAll(origin, forward, Physics::kInfinity, c.mask, c.triggers)),
+                  c.expected)
+            << "mask " << c.mask << " policy " << static_cast<int>(c.triggers);
+        RaycastHit first;
+        ASSERT_TRUE(Physics::Raycast(origin, forward, &first, Physics::kInfinity, c.mask, c.triggers));
+        EXPECT_EQ(first.gameObject()->name(), c.expected.front());
+    }
+}
+
+TEST_F(QueryTest, RayStartingInsideAColliderDoesNotHitIt) {
+    Ball("Item", {0.f, 0.5f, 0.f}, 0.5f)->GetComponent<Collider>()->SetTrigger(true);
+    Box("Ground", {0.f, -0.5f, 0.f}, {10.f, 1.f, 10.f});
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 1.1f, 0.f}, {0.f, -1.f, 0.f})), (Lines{"Item", "Ground"}));
+    // Straight down from the top of the item's sphere, or its middle: only the ground lies below.
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 1.f, 0.f}, {0.f, -1.f, 0.f})), (Lines{"Ground"}));
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 0.5f, 0.f}, {0.f, -1.f, 0.f})), (Lines{"Ground"}));
+    app.scene().Find("Ground")->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.5f, 0.f}, {0.f, -1.f, 0.f}));
+}
+
+TEST_F(QueryTest, SphereCastFindsWhatAThinRayMisses) {
+    Box("Beside", {1.2f, 0.f, 5.f});  // its near face is 0.7 from the path
+    Box("Aside", {3.f, 0.f, 5.f});
+    Box("Behind", {0.f, 0.f, -3.f});
+    Ball("AtStart", {0.f, 0.f, 0.f}, 0.5f);
+    const Vector3 origin{0.f, 0.f, 0.f};
+    const Vector3 forward{0.f, 0.f, 1.f};
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 0.f, 1.f}, forward, 10.f)), Lines{});
+
+    const std::vector<RaycastHit> hits = Physics::SphereCastAll(origin, 1.f, forward, 10.f);
+    ASSERT_EQ(Names(hits), (Lines{"AtStart", "Beside"}));
+    EXPECT_EQ(hits[0].distance, 0.f) << "overlapping at the start";
+    EXPECT_NEAR(hits[1].distance, 4.5f - std::sqrt(1.f - 0.7f * 0.7f), 0.05f);
+    EXPECT_NEAR(hits[1].point.x, 0.7f, 0.05f);
+    EXPECT_TRUE(Physics::SphereCastAll(origin, 1.f, forward, 3.f).size() == 1u);
+}
+
+TEST_F(QueryTest, OverlapSphereFindsCollidersTouchingOrInside) {
+    Box("Inside", {0.5f, 0.f, 0.f}, Vector3(0.2f));
+    Box("Crossing", {2.4f, 0.f, 0.f});  // from 1.9 to 2.9
+    Box("Outside", {3.f, 0.f, 0.f});    // from 2.5
+    GameObject* layered = Ball("Layered", {0.f, 0.f, -1.f});
+    layered->SetLayer(7);
+    Body(layered, true);
+    EXPECT_EQ(Names(Physics::OverlapSphere({0.f, 0.f, 0.f}, 2.f)), (Lines{"Inside", "Crossing", "Layered"}));
+    EXPECT_EQ(Names(Physics::OverlapSphere({0.f, 0.f, 0.f}, 2.f, layers::Mask(7))), (Lines{"Layered"}));
+    EXPECT_EQ(Names(Physics::OverlapSphere({10.f, 0.f, 0.f}, 2.f)), Lines{});
+}
+
+TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStep) {
+    GameObject* target = Box("Target", {0.f, 0.f, 5.f});
+    Steps(1);
+    target->transform().SetPosition({0.f, 0.f, 50.f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, &hit));
+    EXPECT_NEAR(hit.distance, 49.5f, 1e-3f);
+    target->transform().SetLocalScale({1.f, 1.f, 10.f});
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, &hit));
+    EXPECT_NEAR(hit.distance, 45.f, 1e-3f) << "scale reshapes the collider";
+}
+
+TEST_F(QueryTest, HitsOnABodyNameTheChildColliderAndTheBody) {
+    GameObject* car = Object("Car", {0.f, 0.f, 10.f});
+    Rigidbody* rb = Body(car, true);
+    GameObject* bumper = Box("Bumper", {2.f, 0.f, 10.f});
+    bumper->transform().SetParent(&car->transform());
+    car->AddComponent<SphereCollider>();
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, &hit));
+    EXPECT_EQ(hit.collider, bumper->GetComponent<Collider>());
+    EXPECT_EQ(hit.rigidbody, rb);
+    EXPECT_EQ(hit.transform, &car->transform());
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, &hit));
+    EXPECT_EQ(hit.collider, car->GetComponent<SphereCollider>());
+    EXPECT_EQ(Names(Physics::OverlapSphere({2.f, 0.f, 9.f}, 0.6f)), (Lines{"Bumper"}));
+}
+
+TEST_F(QueryTest, WithoutAWorldQueriesFindNothing) {
+    Box("Box", {0.f, 0.f, 5.f});
+    ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}));
+    app.scene().DestroyAll();
+    PhysicsWorld* saved = PhysicsWorld::Current();
+    {
+        PhysicsWorld other;  // becomes current, then goes
+    }
+    EXPECT_EQ(PhysicsWorld::Current(), nullptr);
+    EXPECT_FALSE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}));
+    EXPECT_TRUE(Physics::OverlapSphere({0.f, 0.f, 5.f}, 1.f).empty());
+    (void)saved;
+}
+
+}  // namespace
+}  // namespace physics_test
