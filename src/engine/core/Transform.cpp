@@ -171,6 +171,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         auto safeDiv = [](float a, float b) { return std::abs(b) > 1e-12f ? a / b : a; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
     }
+    OnParentChanged(worldPositionStays);
     Touch();
     gameObject().scene().OnHierarchyActivationMaybeChanged(gameObject(), wasActive);
 }

@@ -82,6 +82,8 @@ class Transform : public Component {
   protected:
     // Called after this transform's local pose changed (derived kinds may react).
     virtual void OnLocalPoseChanged() {}
+    // Called by SetParent once the new parent is in place, before OnLocalPoseChanged.
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
   private:
     friend class GameObject;

@@ -31,12 +31,16 @@ std::string SystemLanguage::Code() {
     if (Override()) {
         return *Override();
     }
+    return LanguageOf(Locale());
+}
+
+std::string SystemLanguage::Locale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(name); value && *value) {
-            return LanguageOf(value);
+            return value;
         }
     }
-    return "en";
+    return {};
 }
 
 void SystemLanguage::SetOverride(std::optional<std::string> code) {

@@ -1,0 +1,16 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData& /*e*/) {
+    Press();
+}
+
+void Button::Press() {
+    if (!isActiveAndEnabled() || !IsInteractable()) {
+        return;
+    }
+    onClick.Raise();
+}
+
+}  // namespace engine

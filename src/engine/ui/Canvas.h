@@ -1,0 +1,89 @@
+#pragma once
+// The root of a UI hierarchy. A screen-space canvas covers the window: its rectangle is the
+// screen divided by the scale factor, and since it sits at the screen's centre with that
+// scale, a UI object's world position is its position on the screen in pixels (origin at the
+// bottom-left, y up). The scale follows a reference resolution of 720 x 1280 (portrait):
+// Expand (the default) scales so the whole reference area fits the screen, so the same layout
+// also fits landscape windows; MatchWidthOrHeight blends the width and height ratios;
+// ConstantPixelSize uses a fixed factor. A world-space canvas keeps its own transform (its
+// units are world units) and takes no pointer input.
+//
+// Canvases draw in order of sortingOrder, then of creation; inside a canvas, in hierarchy
+// order (a parent before its children, children in sibling order).
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+enum class CanvasRenderMode { ScreenSpace, WorldSpace };
+enum class CanvasScaleMode { Expand, MatchWidthOrHeight, ConstantPixelSize };
+
+class Canvas : public Component {
+  public:
+    static constexpr float kReferenceWidth = 720.f;
+    static constexpr float kReferenceHeight = 1280.f;
+
+    // A new object with a RectTransform and a Canvas.
+    static Canvas* Create(std::string name = "Canvas");
+
+    bool ReceivesFrameCallbacks() const override { return false; }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    RectTransform& rectTransform() const;
+
+    CanvasRenderMode renderMode() const { return renderMode_; }
+    void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    CanvasScaleMode scaleMode() const { return scaleMode_; }
+    void SetScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
+    const Vector2& referenceResolution() const { return referenceResolution_; }
+    void SetReferenceResolution(const Vector2& r) { referenceResolution_ = r; }
+    // 0: match the width, 1: match the height (MatchWidthOrHeight).
+    float matchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float match) { match_ = match; }
+    void SetConstantScaleFactor(float factor) { constantScale_ = factor; }
+
+    // Screen pixels per canvas unit (1 for a world-space canvas).
+    float scaleFactor() const { return scaleFactor_; }
+    static float ScaleFor(CanvasScaleMode mode, const Vector2& reference, float match, float constant,
+                          int screenW, int screenH);
+
+    // A canvas under another canvas is part of that canvas's drawing.
+    bool isRootCanvas() const;
+    // Lays a screen-space root canvas over a screen of this size; cheap when nothing changed.
+    void UpdateForScreen(int screenWidth, int screenHeight);
+
+    // Enabled canvases, in creation order.
+    static const std::vector<Canvas*>& All();
+    // Enabled root canvases in drawing order.
+    static void SortedRoots(std::vector<Canvas*>& out);
+
+  private:
+    void Register();
+    void Unregister();
+
+    CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpace;
+    CanvasScaleMode scaleMode_ = CanvasScaleMode::Expand;
+    Vector2 referenceResolution_{kReferenceWidth, kReferenceHeight};
+    float match_ = 0.5f;
+    float constantScale_ = 1.f;
+    float scaleFactor_ = 1.f;
+    int sortingOrder_ = 0;
+    int lastWidth_ = -1;
+    int lastHeight_ = -1;
+    std::uint64_t order_ = 0;
+};
+
+// A new UI object (with a RectTransform) under `parent`, laid out in the parent's rectangle.
+GameObject* CreateUIObject(std::string name, Transform* parent);
+
+}  // namespace engine

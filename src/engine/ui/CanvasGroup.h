@@ -1,0 +1,36 @@
+#pragma once
+// Settings for a whole subtree: an alpha that multiplies every graphic beneath, whether its
+// graphics catch pointer events, and whether its selectables can be used.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class CanvasGroup : public Component {
+  public:
+    bool ReceivesFrameCallbacks() const override { return false; }
+
+    float alpha() const { return alpha_; }
+    void SetAlpha(float a) { alpha_ = a < 0.f ? 0.f : (a > 1.f ? 1.f : a); }
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    bool blocksRaycasts() const { return blocksRaycasts_; }
+    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+
+    // Whether the groups above `go` (and on it) let its selectables be used.
+    static bool AllowsInteraction(const class GameObject& go);
+
+  private:
+    float alpha_ = 1.f;
+    bool interactable_ = true;
+    bool blocksRaycasts_ = true;
+};
+
+// Clips the graphics beneath it (not its own) to its rectangle, for drawing and for pointer
+// events. A rotated mask clips to its bounds.
+class RectMask2D : public Component {
+  public:
+    bool ReceivesFrameCallbacks() const override { return false; }
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/ui/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+}  // namespace
+
+Texture2D::Texture2D(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {
+    dirtyY1_ = height_;
+}
+
+Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> rgba)
+    : width_(width), height_(height), pixels_(std::move(rgba)) {
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    dirtyY1_ = height_;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return Color::Clear();
+    }
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    return Color(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f);
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return;
+    }
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+    MarkChanged(y, y + 1);
+}
+
+void Texture2D::Blit(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch) {
+    int x0 = std::max(x, 0);
+    int y0 = std::max(y, 0);
+    int x1 = std::min(x + width, width_);
+    int y1 = std::min(y + height, height_);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    for (int row = y0; row < y1; ++row) {
+        const std::uint8_t* src = rgba + static_cast<std::size_t>(row - y) * pitch + (x0 - x) * 4;
+        std::memcpy(&pixels_[(static_cast<std::size_t>(row) * width_ + x0) * 4], src,
+                    static_cast<std::size_t>(x1 - x0) * 4);
+    }
+    MarkChanged(y0, y1);
+}
+
+void Texture2D::MarkChanged(int y0, int y1) {
+    y0 = std::clamp(y0, 0, height_);
+    y1 = std::clamp(y1, 0, height_);
+    if (y0 >= y1) {
+        return;
+    }
+    if (dirtyY0_ >= dirtyY1_) {
+        dirtyY0_ = y0;
+        dirtyY1_ = y1;
+    } else {
+        dirtyY0_ = std::min(dirtyY0_, y0);
+        dirtyY1_ = std::max(dirtyY1_, y1);
+    }
+    ++version_;
+}
+
+void Texture2D::ClearChangedRows() {
+    dirtyY0_ = 0;
+    dirtyY1_ = 0;
+}
+
+}  // namespace engine

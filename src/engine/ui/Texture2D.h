@@ -1,0 +1,67 @@
+#pragma once
+// A picture held in memory as RGBA8 pixels, top row first: PNG sprites, sprites drawn by
+// code and the glyph atlases of the fonts. The renderer uploads it when it first draws it and
+// again (only the changed rows) after it changed; without a renderer it stays a CPU image.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Color.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture2D {
+  public:
+    Texture2D(int width, int height);  // fully transparent
+    Texture2D(int width, int height, std::vector<std::uint8_t> rgba);
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    FilterMode filterMode() const { return filterMode_; }
+    void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+
+    const std::uint8_t* data() const { return pixels_.data(); }
+    std::uint8_t* mutableData() { return pixels_.data(); }
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& c);
+    // Copies a block of RGBA8 rows (`pitch` bytes apart) to (x, y) and marks it changed.
+    void Blit(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch);
+
+    // Call after writing pixels through mutableData(); rows [y0, y1) changed.
+    void MarkChanged(int y0, int y1);
+    void MarkChanged() { MarkChanged(0, height_); }
+    // Grows on every change; the renderer compares it with what it uploaded.
+    std::uint64_t version() const { return version_; }
+    // The rows changed since ClearChangedRows() (empty when y0 >= y1).
+    int changedRowBegin() const { return dirtyY0_; }
+    int changedRowEnd() const { return dirtyY1_; }
+    void ClearChangedRows();
+
+    // The renderer's upload of this texture (owned here so it dies with the texture).
+    struct GpuSlot {
+        std::shared_ptr<void> handle;
+        std::uint64_t version = 0;
+    };
+    GpuSlot& gpu() const { return gpu_; }
+
+  private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::string name_;
+    FilterMode filterMode_ = FilterMode::Bilinear;
+    std::uint64_t version_ = 1;
+    int dirtyY0_ = 0;
+    int dirtyY1_ = 0;
+    mutable GpuSlot gpu_;
+};
+
+}  // namespace engine
