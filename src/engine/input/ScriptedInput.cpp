@@ -104,7 +104,7 @@ bool ScriptedInput::FindObjectCenter(const std::string& nameOrPath, Vector2& out
     if (!go) {
         return false;
     }
-    if (auto* rt = dynamic_cast<RectTransform*>(&go->transform())) {
+    if (auto* rt = dynamic_cast<ui::RectTransform*>(&go->transform())) {
         out = Vector2(rt->worldCenter());
     } else {
         out = Vector2(go->transform().position());

@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Button::OnPointerClick(PointerEventData& /*e*/) {
     Press();
@@ -13,4 +13,4 @@ void Button::Press() {
     onClick.Raise();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

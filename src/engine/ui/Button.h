@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Button : public Selectable, public IPointerClickHandler {
   public:
@@ -15,4 +15,4 @@ class Button : public Selectable, public IPointerClickHandler {
     void Press();
 };
 
-}  // namespace engine
+}  // namespace engine::ui

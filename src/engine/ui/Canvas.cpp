@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
@@ -139,4 +139,4 @@ void Canvas::UpdateForScreen(int screenWidth, int screenHeight) {
     rt.SetPosition(center);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -17,7 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 enum class CanvasRenderMode { ScreenSpace, WorldSpace };
 enum class CanvasScaleMode { Expand, MatchWidthOrHeight, ConstantPixelSize };
@@ -86,4 +86,4 @@ class Canvas : public Component {
 // A new UI object (with a RectTransform) under `parent`, laid out in the parent's rectangle.
 GameObject* CreateUIObject(std::string name, Transform* parent);
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 
-namespace engine {
+namespace engine::ui {
 
 bool CanvasGroup::AllowsInteraction(const GameObject& go) {
     for (const GameObject* g = &go; g; g = g->Parent()) {
@@ -15,4 +15,4 @@ bool CanvasGroup::AllowsInteraction(const GameObject& go) {
     return true;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,8 +3,9 @@
 // graphics catch pointer events, and whether its selectables can be used.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
-namespace engine {
+namespace engine::ui {
 
 class CanvasGroup : public Component {
   public:
@@ -18,7 +19,7 @@ class CanvasGroup : public Component {
     void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
 
     // Whether the groups above `go` (and on it) let its selectables be used.
-    static bool AllowsInteraction(const class GameObject& go);
+    static bool AllowsInteraction(const GameObject& go);
 
   private:
     float alpha_ = 1.f;
@@ -33,4 +34,4 @@ class RectMask2D : public Component {
     bool ReceivesFrameCallbacks() const override { return false; }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

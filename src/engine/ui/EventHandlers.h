@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 
-namespace engine {
+namespace engine::ui {
 
 class IPointerEnterHandler {
   public:
@@ -131,4 +131,4 @@ GameObject* ExecuteHierarchy(GameObject* go, F&& f) {
 }
 
 }  // namespace events
-}  // namespace engine
+}  // namespace engine::ui

@@ -10,7 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 EventSystem* g_current = nullptr;
 constexpr double kMultiClickSeconds = 0.3;
@@ -293,4 +293,4 @@ void EventSystem::HandleEnterExit(PointerEventData& d, GameObject* newEnter) {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -15,9 +15,11 @@
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
-
 class GameObject;
 struct Touch;
+}  // namespace engine
+
+namespace engine::ui {
 
 class EventSystem {
   public:
@@ -76,4 +78,4 @@ class EventSystem {
     mutable std::vector<class Canvas*> roots_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -12,7 +12,7 @@
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Utf8.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 constexpr int kMaxPixelSize = 4096;
@@ -310,4 +310,4 @@ const std::vector<std::shared_ptr<Texture2D>>& Font::atlasPages() const {
     return impl_->atlas.pages();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

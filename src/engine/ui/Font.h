@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Texture2D.h"
 
-namespace engine {
+namespace engine::ui {
 
 enum class FontStyle { Normal, Bold };
 
@@ -70,4 +70,4 @@ class Font {
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace engine {
+namespace engine::ui {
 
 bool GlyphAtlas::AllocateIn(std::size_t index, int w, int h, Slot& out) {
     Page& page = layout_[index];
@@ -47,4 +47,4 @@ GlyphAtlas::Slot GlyphAtlas::Allocate(int width, int height) {
     return slot;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

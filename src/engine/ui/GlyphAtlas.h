@@ -7,7 +7,7 @@
 
 #include "engine/ui/Texture2D.h"
 
-namespace engine {
+namespace engine::ui {
 
 class GlyphAtlas {
   public:
@@ -38,4 +38,4 @@ class GlyphAtlas {
     std::vector<Page> layout_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 Color Graphic::drawColor() const {
     auto clamp = [](float v) { return std::clamp(v, 0.f, 1.f); };
@@ -22,4 +22,4 @@ Canvas* Graphic::canvas() const {
     return gameObject().GetComponentInParent<Canvas>();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -9,7 +9,7 @@
 #include "engine/render/Color.h"
 #include "engine/ui/UIDrawList.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Canvas;
 class RectTransform;
@@ -44,4 +44,4 @@ class Graphic : public Component {
     bool raycastTarget_ = true;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

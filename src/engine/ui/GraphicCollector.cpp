@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawList.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 struct WalkState {
@@ -77,4 +77,4 @@ void GraphicCollector::Draw(const std::vector<UIGraphicEntry>& entries, UIDrawLi
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -8,10 +8,13 @@
 #include "engine/render/Rect.h"
 
 namespace engine {
+class Transform;
+}  // namespace engine
+
+namespace engine::ui {
 
 class Canvas;
 class Graphic;
-class Transform;
 struct UIDrawList;
 
 struct UIGraphicEntry {
@@ -29,4 +32,4 @@ class GraphicCollector {
     static void Draw(const std::vector<UIGraphicEntry>& entries, UIDrawList& list);
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
@@ -200,4 +200,4 @@ void Image::PopulateFilled(UIMesh& mesh, const Rect& r, const Color& c) const {
     mesh.AddQuad(min, max, UvAt(r, uv, min), UvAt(r, uv, max), c);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
-namespace engine {
+namespace engine::ui {
 
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -67,4 +67,4 @@ class Image : public Graphic {
     float pixelsPerUnit_ = 1.f;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

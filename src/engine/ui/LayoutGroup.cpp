@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 std::vector<LayoutGroup*>& Registry() {
     static std::vector<LayoutGroup*> groups;
@@ -104,4 +104,4 @@ void LayoutGroup::ApplyAll() {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace engine {
+namespace engine::ui {
 
 class LayoutGroup : public Component {
   public:
@@ -50,4 +50,4 @@ class LayoutGroup : public Component {
     bool fitContent_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

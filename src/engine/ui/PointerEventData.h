@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Graphic;
 
@@ -40,4 +40,4 @@ struct PointerEventData {
     bool IsPointerMoving() const { return delta.x != 0.f || delta.y != 0.f; }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

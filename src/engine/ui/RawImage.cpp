@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 void RawImage::Populate(UIMesh& mesh) const {
     const RectTransform* rt = rectTransform();
@@ -16,4 +16,4 @@ void RawImage::Populate(UIMesh& mesh) const {
                  {uvRect_.xMax(), 1.f - uvRect_.yMax()}, drawColor());
 }
 
-}  // namespace engine
+}  // namespace engine::ui

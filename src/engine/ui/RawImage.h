@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Texture2D.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RawImage : public Graphic {
   public:
@@ -24,4 +24,4 @@ class RawImage : public Graphic {
     Rect uvRect_{0.f, 0.f, 1.f, 1.f};
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 Rect RectTransform::ParentRect() const {
     if (const auto* p = dynamic_cast<const RectTransform*>(parent())) {
@@ -158,4 +158,4 @@ bool RectTransform::ContainsWorldPoint(const Vector2& world) const {
     return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

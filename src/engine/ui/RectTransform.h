@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Rect.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RectTransform : public Transform {
   public:
@@ -76,4 +76,4 @@ class RectTransform : public Transform {
     bool applying_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
-namespace engine {
+namespace engine::ui {
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.get()) {
@@ -213,4 +213,4 @@ void ScrollRect::LateUpdate() {
     havePrevious_ = true;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

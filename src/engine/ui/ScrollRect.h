@@ -8,7 +8,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
@@ -88,4 +88,4 @@ class ScrollRect : public Component,
     bool havePrevious_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 Color Scaled(const Color& c, float m) {
     return Color(c.r * m, c.g * m, c.b * m, c.a * m);
@@ -201,4 +201,4 @@ void Selectable::OnDeselect() {
     Refresh(false);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

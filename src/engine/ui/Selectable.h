@@ -12,7 +12,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Sprite.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Graphic;
 
@@ -102,4 +102,4 @@ class Selectable : public Component,
     bool fading_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

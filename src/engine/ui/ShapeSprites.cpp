@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 using V2 = glm::vec2;
@@ -302,4 +302,4 @@ void ShapeSprites::RegisterAll(const Registrar& add) {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -11,7 +11,7 @@
 
 #include "engine/ui/Sprite.h"
 
-namespace engine {
+namespace engine::ui {
 
 enum class SpriteShape {
     RoundedRect,
@@ -47,4 +47,4 @@ class ShapeSprites {
     static void RegisterAll(const Registrar& add);
 };
 
-}  // namespace engine
+}  // namespace engine::ui

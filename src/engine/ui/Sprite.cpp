@@ -1,6 +1,6 @@
 #include "engine/ui/Sprite.h"
 
-namespace engine {
+namespace engine::ui {
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                        Vector4 border) {
@@ -32,4 +32,4 @@ float Sprite::vBottom() const {
     return rect_.yMax() / static_cast<float>(texture_->height());
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -10,7 +10,7 @@
 #include "engine/render/Rect.h"
 #include "engine/ui/Texture2D.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Sprite {
   public:
@@ -43,4 +43,4 @@ class Sprite {
     std::string name_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

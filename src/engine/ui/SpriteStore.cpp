@@ -10,7 +10,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/ui/ShapeSprites.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 struct Store {
@@ -119,4 +119,4 @@ void SpriteStore::ClearCache() {
     TheStore().sprites.clear();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

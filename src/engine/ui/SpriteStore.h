@@ -14,7 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture2D.h"
 
-namespace engine {
+namespace engine::ui {
 
 class SpriteStore {
   public:
@@ -34,4 +34,4 @@ class SpriteStore {
     static void ClearCache();
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Text::SetText(std::string text) {
     if (text == text_) {
@@ -218,4 +218,4 @@ void Text::Populate(UIMesh& mesh) const {
     pass(0, fill, Vector2(0.f));
 }
 
-}  // namespace engine
+}  // namespace engine::ui

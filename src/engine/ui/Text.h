@@ -12,7 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
-namespace engine {
+namespace engine::ui {
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
@@ -99,4 +99,4 @@ class Text : public Graphic {
     mutable Cache cache_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

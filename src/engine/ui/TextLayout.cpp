@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace engine::ui {
 namespace {
 
 bool IsSpace(char32_t c) {
@@ -172,4 +172,4 @@ void LayoutText(Font& font, const std::vector<char32_t>& text, const TextSetting
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

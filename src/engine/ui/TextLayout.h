@@ -8,7 +8,7 @@
 
 #include "engine/ui/Font.h"
 
-namespace engine {
+namespace engine::ui {
 
 enum class TextAlignment {
     UpperLeft,
@@ -50,4 +50,4 @@ struct TextLayoutResult {
 void LayoutText(Font& font, const std::vector<char32_t>& text, const TextSettings& settings,
                 TextLayoutResult& out);
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace engine {
+namespace engine::ui {
 namespace {
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -81,4 +81,4 @@ void Texture2D::ClearChangedRows() {
     dirtyY1_ = 0;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -10,7 +10,7 @@
 
 #include "engine/render/Color.h"
 
-namespace engine {
+namespace engine::ui {
 
 enum class FilterMode { Point, Bilinear };
 
@@ -64,4 +64,4 @@ class Texture2D {
     mutable GpuSlot gpu_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

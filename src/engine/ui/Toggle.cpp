@@ -4,7 +4,7 @@
 
 #include "engine/ui/Graphic.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Toggle::SetGraphic(Graphic* g) {
     graphic_ = Ref<Graphic>(g);
@@ -90,4 +90,4 @@ void ToggleGroup::NotifyOn(Toggle* on) {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"
 
-namespace engine {
+namespace engine::ui {
 
 class ToggleGroup;
 
@@ -56,4 +56,4 @@ class ToggleGroup : public Component {
     bool allowSwitchOff_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace engine::ui {
 namespace {
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -73,4 +73,4 @@ void UIMesh::SnapToPixels(const Vector2& local) {
     matrix_[3].y += std::round(p.y) - p.y;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

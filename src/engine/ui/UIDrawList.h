@@ -11,7 +11,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Texture2D;
 
@@ -71,4 +71,4 @@ class UIMesh {
     bool started_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

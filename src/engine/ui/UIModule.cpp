@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 
-namespace engine {
+namespace engine::ui {
 namespace {
 UIModule* g_current = nullptr;
 }
@@ -77,4 +77,4 @@ const UIDrawList& UIModule::worldDrawList() {
     return world_;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -12,7 +12,7 @@
 #include "engine/ui/GraphicCollector.h"
 #include "engine/ui/UIDrawList.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Canvas;
 
@@ -49,4 +49,4 @@ class UIModule : public Module {
     std::vector<UIGraphicEntry> entries_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

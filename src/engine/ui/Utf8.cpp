@@ -1,6 +1,6 @@
 #include "engine/ui/Utf8.h"
 
-namespace engine {
+namespace engine::ui {
 
 void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
     out.clear();
@@ -51,4 +51,4 @@ void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
     }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

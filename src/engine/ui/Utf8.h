@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace engine::ui {
 
 void DecodeUtf8(std::string_view text, std::vector<char32_t>& out);
 
-}  // namespace engine
+}  // namespace engine::ui

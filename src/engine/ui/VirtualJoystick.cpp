@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+namespace engine::ui {
 
 void VirtualJoystick::Awake() {
     if (!background_) {
@@ -75,4 +75,4 @@ void VirtualJoystick::CenterKnob() {
     k->transform().SetPosition(rt->worldCenter());
 }
 
-}  // namespace engine
+}  // namespace engine::ui

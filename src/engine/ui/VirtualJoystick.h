@@ -14,7 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/EventHandlers.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Image;
 
@@ -59,4 +59,4 @@ class VirtualJoystick : public Component,
     float knobRange_ = 1.f;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,8 @@
 #include "UiTestSupport.h"
 
 using namespace engine;
-using engine::testing::UiFixture;
+using namespace engine::ui;
+using engine::ui::testing::UiFixture;
 
 namespace {
 

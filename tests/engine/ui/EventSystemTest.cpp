@@ -9,7 +9,8 @@
 #include "engine/ui/Toggle.h"
 
 using namespace engine;
-using engine::testing::UiFixture;
+using namespace engine::ui;
+using engine::ui::testing::UiFixture;
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "engine/ui/ShapeSprites.h"
 
 using namespace engine;
-using engine::testing::UiFixture;
+using namespace engine::ui;
+using engine::ui::testing::UiFixture;
 
 namespace {
 
@@ -96,10 +97,10 @@ TEST_F(ImageTest, RadialFillCoversTheRightPixels) {
     image->SetFillOrigin(Image::RadialTop);
     image->SetFillAmount(0.625f);  // top, right, bottom, and half the lower-left quarter
     ui_.BuildDrawLists();
-    auto picture = engine::testing::Rasterize(ui_.screenDrawList(), 720, 1280);
-    EXPECT_GT(engine::testing::CountInk(*picture, {210, 160, 80, 30}), 2000);  // upper right
-    EXPECT_GT(engine::testing::CountInk(*picture, {210, 110, 80, 30}), 2000);  // lower right
-    EXPECT_EQ(engine::testing::CountInk(*picture, {110, 160, 80, 30}), 0);     // upper left
+    auto picture = engine::ui::testing::Rasterize(ui_.screenDrawList(), 720, 1280);
+    EXPECT_GT(engine::ui::testing::CountInk(*picture, {210, 160, 80, 30}), 2000);  // upper right
+    EXPECT_GT(engine::ui::testing::CountInk(*picture, {210, 110, 80, 30}), 2000);  // lower right
+    EXPECT_EQ(engine::ui::testing::CountInk(*picture, {110, 160, 80, 30}), 0);     // upper left
 }
 
 TEST_F(ImageTest, NineSliceKeepsTheCornersAndClampsThem) {
@@ -146,11 +147,11 @@ TEST_F(ImageTest, DrawingFollowsTheHierarchyAndSkipsInactiveObjects) {
     RectTransform& front = Make("front", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}, &back);
     front.gameObject().AddComponent<Image>()->SetColor(Color(0, 1, 0));
     ui_.BuildDrawLists();
-    auto picture = engine::testing::Rasterize(ui_.screenDrawList(), 720, 1280);
+    auto picture = engine::ui::testing::Rasterize(ui_.screenDrawList(), 720, 1280);
     EXPECT_EQ(picture->GetPixel(50, 1280 - 50), Color(0, 1, 0, 1));
     front.gameObject().SetActive(false);
     ui_.BuildDrawLists();
-    picture = engine::testing::Rasterize(ui_.screenDrawList(), 720, 1280);
+    picture = engine::ui::testing::Rasterize(ui_.screenDrawList(), 720, 1280);
     EXPECT_EQ(picture->GetPixel(50, 1280 - 50), Color(1, 0, 0, 1));
 }
 

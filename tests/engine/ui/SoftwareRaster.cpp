@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::testing {
+namespace engine::ui::testing {
 namespace {
 
 Vector4 Sample(const Texture2D* t, const Vector2& uv) {
@@ -83,4 +83,4 @@ int CountInk(const Texture2D& image, const Rect& r, const Color& background) {
     return count;
 }
 
-}  // namespace engine::testing
+}  // namespace engine::ui::testing

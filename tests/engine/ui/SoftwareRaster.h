@@ -7,7 +7,7 @@
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UIDrawList.h"
 
-namespace engine::testing {
+namespace engine::ui::testing {
 
 std::shared_ptr<Texture2D> Rasterize(const UIDrawList& list, int width, int height,
                                      const Color& background = Color(0.f, 0.f, 0.f, 1.f));
@@ -16,4 +16,4 @@ std::shared_ptr<Texture2D> Rasterize(const UIDrawList& list, int width, int heig
 int CountInk(const Texture2D& image, const Rect& screenRect,
              const Color& background = Color(0.f, 0.f, 0.f, 1.f));
 
-}  // namespace engine::testing
+}  // namespace engine::ui::testing

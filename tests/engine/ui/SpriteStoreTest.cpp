@@ -10,6 +10,7 @@
 #include "engine/ui/SpriteStore.h"
 
 using namespace engine;
+using namespace engine::ui;
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "engine/ui/Utf8.h"
 
 using namespace engine;
-using engine::testing::UiFixture;
+using namespace engine::ui;
+using engine::ui::testing::UiFixture;
 
 namespace {
 
@@ -57,8 +58,8 @@ TEST_F(TextTest, GlyphsRenderAsShapesNotBoxes) {
 
     Text* t = MakeText(kKorean, {640, 80});
     ui_.BuildDrawLists();
-    auto picture = engine::testing::Rasterize(ui_.screenDrawList(), 720, 1280);
-    int ink = engine::testing::CountInk(*picture, {50, 600, 640, 80});
+    auto picture = engine::ui::testing::Rasterize(ui_.screenDrawList(), 720, 1280);
+    int ink = engine::ui::testing::CountInk(*picture, {50, 600, 640, 80});
     EXPECT_GT(ink, 1500);
     EXPECT_LT(ink, 640 * 80 / 2);  // strokes, not filled boxes
     EXPECT_EQ(t->lineCount(), 1);

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
 
-namespace engine::testing {
+namespace engine::ui::testing {
 
 class UiFixture : public ::testing::Test {
   protected:
@@ -55,4 +55,4 @@ class UiFixture : public ::testing::Test {
     Canvas* canvas_ = nullptr;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::ui::testing

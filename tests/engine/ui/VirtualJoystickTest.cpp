@@ -5,7 +5,8 @@
 #include "engine/ui/VirtualJoystick.h"
 
 using namespace engine;
-using engine::testing::UiFixture;
+using namespace engine::ui;
+using engine::ui::testing::UiFixture;
 
 namespace {
 
