@@ -1,8 +1,11 @@
 #pragma once
 // The input service: gathers the events that back ends and the script push, and at the start
 // of every frame turns them into the state that Input reports. Add it before the UI module.
+// Headless, or while a script plays, the first touch also drives the development GUI's pointer.
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "engine/app/Module.h"
 #include "engine/input/InputEvent.h"
@@ -10,6 +13,9 @@
 #include "engine/input/ScriptedInput.h"
 
 namespace engine {
+
+class SdlInputTranslator;
+class WindowedBackend;
 
 class InputModule : public Module {
   public:
@@ -22,15 +28,24 @@ class InputModule : public Module {
 
     void OnInput() override;
 
+    // Takes the window's touches, mouse, keys and game controllers from now on.
+    void ListenTo(WindowedBackend& window);
+
     // Queues a platform event for the next frame's state.
     void Push(const InputEvent& event) { pending_.push_back(event); }
     ScriptedInput& script() { return script_; }
     const InputState& state() const { return state_; }
 
   private:
+    void FeedGuiPointer();
+
     std::deque<InputEvent> pending_;
     InputState state_;
     ScriptedInput script_;
+    WindowedBackend* window_ = nullptr;
+    int listener_ = 0;
+    std::unique_ptr<SdlInputTranslator> translator_;
+    std::vector<InputEvent> translated_;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/UiPass.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,7 @@ struct Renderer::Impl {
     detail::ParticlePass particles;
     detail::PostProcess post;
     detail::GuiPass gui;
+    detail::UiPass ui;
     detail::FrameTarget cameraTarget;
     detail::FrameTarget capture;
     bool keepLastFrame = false;
@@ -99,7 +101,7 @@ bool Renderer::Impl::Init() {
     if (!lit.Build("lit", detail::shaders::kMeshVertex, detail::shaders::kMeshFragment) ||
         !depth.Build("depth", detail::shaders::kDepthVertex, detail::shaders::kDepthFragment) ||
         !particle.Build("particle", detail::shaders::kParticleVertex, detail::shaders::kParticleFragment) ||
-        !post.Init() || !gui.Init()) {
+        !post.Init() || !gui.Init() || !ui.Init(generation)) {
         return false;
     }
     litU = {lit.Uniform("uViewProjection"),     lit.Uniform("uLightViewProjection"),
@@ -316,6 +318,8 @@ void Renderer::OnRender() {
             }
         }
     }
+    // The UI canvases go over the cameras' pictures, under the development GUI.
+    r.ui.Draw(r.window.screenWidth(), r.window.screenHeight(), Camera::main());
     r.stats.objects = r.meshes.objectCount();
     r.stats.drawCalls = r.meshes.drawCalls();
     r.stats.particles = r.particles.count();

@@ -76,7 +76,7 @@ void Texture2D::MarkChanged(int y0, int y1) {
     ++version_;
 }
 
-void Texture2D::ClearChangedRows() {
+void Texture2D::ClearChangedRows() const {
     dirtyY0_ = 0;
     dirtyY1_ = 0;
 }

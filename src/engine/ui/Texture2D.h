@@ -40,10 +40,10 @@ class Texture2D {
     void MarkChanged() { MarkChanged(0, height_); }
     // Grows on every change; the renderer compares it with what it uploaded.
     std::uint64_t version() const { return version_; }
-    // The rows changed since ClearChangedRows() (empty when y0 >= y1).
+    // The rows changed since ClearChangedRows() (empty when y0 >= y1); the uploader clears them.
     int changedRowBegin() const { return dirtyY0_; }
     int changedRowEnd() const { return dirtyY1_; }
-    void ClearChangedRows();
+    void ClearChangedRows() const;
 
     // The renderer's upload of this texture (owned here so it dies with the texture).
     struct GpuSlot {
@@ -59,8 +59,8 @@ class Texture2D {
     std::string name_;
     FilterMode filterMode_ = FilterMode::Bilinear;
     std::uint64_t version_ = 1;
-    int dirtyY0_ = 0;
-    int dirtyY1_ = 0;
+    mutable int dirtyY0_ = 0;
+    mutable int dirtyY1_ = 0;
     mutable GpuSlot gpu_;
 };
 

@@ -16,11 +16,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/input/InputModule.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStoreModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gallery/Gallery.h"
+#include "engine/ui/UIModule.h"
 #include "game/core/GlobalData.h"
 #include "game/data/tables/ContentCheck.h"
 #include "game/data/tables/TableTemplates.h"
@@ -156,6 +158,11 @@ int Run(const LaunchOptions& options) {
         renderer = &app.AddModule<engine::Renderer>(*screen->window);
         renderer->SetKeepLastFrame(!options.screenshot.empty());
     }
+    auto& input = app.AddModule<engine::InputModule>();
+    if (screen->window) {
+        input.ListenTo(*screen->window);
+    }
+    app.AddModule<engine::ui::UIModule>();
     // Headless runs are silent; a windowed run falls back to silence when no device opens.
     app.AddModule<engine::AudioModule>(options.headless ? engine::AudioOutput::Silent
                                                         : engine::AudioOutput::Device);

@@ -12,8 +12,8 @@ Vector4 Sample(const Texture2D* t, const Vector2& uv) {
     }
     int x = std::clamp(static_cast<int>(uv.x * t->width()), 0, t->width() - 1);
     int y = std::clamp(static_cast<int>(uv.y * t->height()), 0, t->height() - 1);
-    Color c = t->GetPixel(x, y);
-    return Vector4(c.r, c.g, c.b, c.a);
+    const std::uint8_t* p = t->data() + (static_cast<std::size_t>(y) * t->width() + x) * 4;
+    return Vector4(p[0], p[1], p[2], p[3]) / 255.f;
 }
 
 Vector4 ColorOf(const UIVertex& v) {
@@ -59,14 +59,14 @@ std::shared_ptr<Texture2D> Rasterize(const UIDrawList& list, int width, int heig
             }
         }
     }
-    auto image = std::make_shared<Texture2D>(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Vector4& p = pixels[static_cast<std::size_t>(y) * width + x];
-            image->SetPixel(x, y, Color(p.x, p.y, p.z, p.w));
+    std::vector<std::uint8_t> rgba(pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        for (int c = 0; c < 4; ++c) {
+            rgba[i * 4 + c] =
+                static_cast<std::uint8_t>(std::lround(std::clamp(pixels[i][c], 0.f, 1.f) * 255.f));
         }
     }
-    return image;
+    return std::make_shared<Texture2D>(width, height, std::move(rgba));
 }
 
 int CountInk(const Texture2D& image, const Rect& r, const Color& background) {

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gallery/GalleryDirector.h"
+#include "engine/render/gallery/UiPage.h"
 
 namespace engine::gallery {
 namespace {
@@ -271,6 +272,7 @@ void RegisterScenes() {
     SceneManager::Register("gallery-load", [](Scene& scene) {
         Build(scene, {kLoadPrimitives, kLoadParticles});
     });
+    SceneManager::Register("gallery-ui", BuildUiPage);
 }
 
 }  // namespace engine::gallery

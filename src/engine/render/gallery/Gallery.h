@@ -19,7 +19,7 @@ struct GalleryOptions {
 
 void Build(Scene& scene, const GalleryOptions& options);
 
-// "gallery" and "gallery-load" (500 primitives, 2,000 particles).
+// "gallery", "gallery-load" (500 primitives, 2,000 particles) and "gallery-ui" (UiPage.h).
 void RegisterScenes();
 
 inline constexpr int kLoadPrimitives = 500;
