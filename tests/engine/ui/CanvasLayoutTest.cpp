@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -94,6 +95,34 @@ TEST_F(CanvasLayoutTest, MatchWidthOrHeightBlendsTheRatios) {
     EXPECT_NEAR(Canvas::ScaleFor(CanvasScaleMode::MatchWidthOrHeight, {720, 1280}, 0.5f, 1.f, 1440, 1280),
                 std::sqrt(2.f), 1e-5f);
     EXPECT_NEAR(Canvas::ScaleFor(CanvasScaleMode::Expand, {720, 1280}, 0.5f, 1.f, 1080, 2400), 1.5f, 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+class WorldCanvasTest : public UiFixture {};
+
+TEST_F(WorldCanvasTest, AWorldSpaceCanvasKeepsItsTransformAndDrawsApart) {
+    Canvas* world = Canvas::Create("Marker");
+    world->SetRenderMode(CanvasRenderMode::WorldSpace);
+    auto& rt = world->rectTransform();
+    rt.SetSizeDelta({2, 2});
+    rt.SetPosition({10, 0.2f, 5});
+    rt.SetLocalEulerAngles({90, 0, 0});  // lying on the ground
+    rt.gameObject().AddComponent<Image>();
+    Make("hud", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {50, 50}).gameObject().AddComponent<Image>();
+    ui_.BuildDrawLists();
+    EXPECT_EQ(world->scaleFactor(), 1.f);
+    EXPECT_NEAR(rt.position().x, 10, 1e-4f);
+    ASSERT_EQ(ui_.worldDrawList().vertices.size(), 4u);
+    ASSERT_EQ(ui_.screenDrawList().vertices.size(), 4u);
+    for (const UIVertex& v : ui_.worldDrawList().vertices) {
+        EXPECT_NEAR(v.position.y, 0.2f, 1e-4f);
+    }
+    // World-space canvases take no pointer events.
+    EXPECT_FALSE(ui_.eventSystem().IsScreenPointOverUI({10, 0.2f}));
+    EXPECT_TRUE(ui_.eventSystem().IsScreenPointOverUI({120, 120}));
 }
 
 }  // namespace
