@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -117,6 +118,41 @@ void BM_PhysicsStep(benchmark::State& state, Steering steering) {
     state.counters["pairs"] = horde.physics.contactPairCount();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+// One frame of the zombies' speed-bonus look-ahead: every body of the horde moves a little,
+// then sweeps a sphere of radius 5 ten units ahead; with transforms synchronised before each
+// sweep (each sees the moves before it) or not (they see the last step).
+void BM_HordeSphereSweeps(benchmark::State& state, bool autoSync) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Horde horde(static_cast<int>(state.range(0)));
+    horde.physics.SetAutoSyncTransforms(autoSync);
+    std::vector<RaycastHit> hits;
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        horde.Step(Steering::Velocity);
+    }
+    std::size_t found = 0;
+    for (auto _ : state) {
+        for (Rigidbody* rb : horde.bodies) {
+            Transform& t = rb->transform();
+            t.Translate({0.f, 0.f, 0.001f}, Space::World);
+            found += static_cast<std::size_t>(
+                Physics::SphereCastNonAlloc(t.position(), 5.f, t.forward(), hits, 10.f));
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK_CAPTURE(BM_HordeSphereSweeps, synced, true)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HordeSphereSweeps, unsynced, false)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_PhysicsStep, velocity, Steering::Velocity)
     ->Arg(10)

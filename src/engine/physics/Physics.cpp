@@ -17,13 +17,39 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     return world && world->Raycast(origin, direction, maxDistance, Filter(layerMask, triggers), hit);
 }
 
+int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& hits,
+                             float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    hits.clear();
+    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+        world->RaycastAllInto(origin, direction, maxDistance, Filter(layerMask, triggers), hits);
+    }
+    return static_cast<int>(hits.size());
+}
+
+int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                std::vector<RaycastHit>& hits, float maxDistance, std::uint32_t layerMask,
+                                QueryTriggerInteraction triggers) {
+    hits.clear();
+    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+        world->SphereCastAllInto(origin, radius, direction, maxDistance, Filter(layerMask, triggers), hits);
+    }
+    return static_cast<int>(hits.size());
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& colliders,
+                                   std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+    colliders.clear();
+    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+        world->OverlapSphereInto(position, radius, Filter(layerMask, triggers), colliders);
+    }
+    return static_cast<int>(colliders.size());
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, std::uint32_t layerMask,
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
-        world->RaycastAllInto(origin, direction, maxDistance, Filter(layerMask, triggers), hits);
-    }
+    RaycastNonAlloc(origin, direction, hits, maxDistance, layerMask, triggers);
     return hits;
 }
 
@@ -31,18 +57,14 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
                                                float maxDistance, std::uint32_t layerMask,
                                                QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
-        world->SphereCastAllInto(origin, radius, direction, maxDistance, Filter(layerMask, triggers), hits);
-    }
+    SphereCastNonAlloc(origin, radius, direction, hits, maxDistance, layerMask, triggers);
     return hits;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, std::uint32_t layerMask,
                                               QueryTriggerInteraction triggers) {
     std::vector<Collider*> colliders;
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
-        world->OverlapSphereInto(position, radius, Filter(layerMask, triggers), colliders);
-    }
+    OverlapSphereNonAlloc(position, radius, colliders, layerMask, triggers);
     return colliders;
 }
 

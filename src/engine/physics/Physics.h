@@ -35,6 +35,19 @@ struct Physics {
         const Vector3& position, float radius, std::uint32_t layerMask = layers::kAll,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+    // The same, filling the caller's vector (keeping its capacity); they return the count.
+    static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::vector<RaycastHit>& hits,
+                               float maxDistance = kInfinity,
+                               std::uint32_t layerMask = layers::kDefaultRaycastLayers,
+                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static int SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
+                                  std::vector<RaycastHit>& hits, float maxDistance = kInfinity,
+                                  std::uint32_t layerMask = layers::kDefaultRaycastLayers,
+                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& colliders,
+                                     std::uint32_t layerMask = layers::kAll,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
     static Vector3 gravity();
     static void SetGravity(const Vector3& gravity);
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/RoundShapes.h"
 
 namespace engine {
 namespace {
@@ -172,7 +173,7 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
         const bool queryFirst = w0->getCollisionObject() == &query_;
         ColliderEntry* e = detail::ResolveCollider(
             queryFirst ? w1->getCollisionObject() : w0->getCollisionObject(), queryFirst ? index1 : index0);
-        if (accept_.Accepts(e)) {
+        if (accept_.Accepts(e) && std::find(out_.begin(), out_.end(), e) == out_.end()) {
             out_.push_back(e);
         }
         return 0.f;
@@ -213,11 +214,45 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
     std::vector<RaycastHit>& hits_;
 };
 
+// Objects whose bounds meet a box and may hold an accepted collider.
+class Candidates final : public btBroadphaseAabbCallback {
+  public:
+    Candidates(const Acceptor& accept, std::vector<const btCollisionObject*>& out)
+        : accept_(accept), out_(out) {
+        out_.clear();
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (accept_.MayHold(proxy)) {
+            out_.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        }
+        return true;
+    }
+
+  private:
+    const Acceptor& accept_;
+    std::vector<const btCollisionObject*>& out_;
+};
+
+// The collider that makes up the whole of a Bullet object, when one does and its shape is
+// round; such objects are tested in closed form, everything else through Bullet.
+const ColliderEntry* RoundLoneCollider(const btCollisionObject& object, detail::RoundShape& round) {
+    const ObjectTag* tag = detail::TagOf(&object);
+    const bool lone = tag && (tag->collider || (tag->body && !tag->body->compound));
+    const ColliderEntry* e = lone ? detail::ResolveCollider(&object, -1) : nullptr;
+    return e && detail::AsRoundShape(*object.getCollisionShape(), object.getWorldTransform(), round)
+               ? e
+               : nullptr;
+}
+
+btCollisionObject* Mutable(const btCollisionObject* object) {
+    return const_cast<btCollisionObject*>(object);
+}
+
 }  // namespace
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            const QueryFilter& filter, RaycastHit* hit) {
-    impl_->SyncTransforms();
+    PrepareQuery();
     Cast cast;
     if (!MakeCast(origin, direction, maxDistance, 0.f, impl_->broadphase, cast)) {
         return false;
@@ -234,7 +269,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
 void PhysicsWorld::RaycastAllInto(const Vector3& origin, const Vector3& direction, float maxDistance,
                                   const QueryFilter& filter, std::vector<RaycastHit>& hits) {
     hits.clear();
-    impl_->SyncTransforms();
+    PrepareQuery();
     Cast cast;
     if (!MakeCast(origin, direction, maxDistance, 0.f, impl_->broadphase, cast)) {
         return;
@@ -245,14 +280,30 @@ void PhysicsWorld::RaycastAllInto(const Vector3& origin, const Vector3& directio
     SortByDistance(hits);
 }
 
+void PhysicsWorld::Impl::PlaceQuerySphere(const Vector3& centre, float radius) {
+    querySphere.setUnscaledRadius(std::max(radius, kMinSphereRadius));
+    queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), detail::ToBullet(centre)));
+}
+
 void PhysicsWorld::Impl::OverlapEntries(const Vector3& position, float radius, const QueryFilter& filter,
                                         bool worldHitsTriggers, std::vector<ColliderEntry*>& out) {
     out.clear();
-    querySphere.setUnscaledRadius(std::max(radius, kMinSphereRadius));
-    queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), detail::ToBullet(position)));
+    PlaceQuerySphere(position, radius);
     const Acceptor accept(filter, worldHitsTriggers);
     OverlapCollector collector(queryObject, accept, out);
-    world.contactTest(&queryObject, collector);
+    const btVector3 reach(radius, radius, radius);
+    Candidates candidates(accept, queryObjects);
+    broadphase.aabbTest(detail::ToBullet(position) - reach, detail::ToBullet(position) + reach, candidates);
+    for (const btCollisionObject* object : queryObjects) {
+        detail::RoundShape round;
+        if (const ColliderEntry* e = RoundLoneCollider(*object, round)) {
+            if (accept.Accepts(e) && detail::SphereTouches(position, radius, round)) {
+                out.push_back(const_cast<ColliderEntry*>(e));
+            }
+        } else {
+            world.contactPairTest(&queryObject, Mutable(object), collector);
+        }
+    }
     std::sort(out.begin(), out.end(),
               [](const ColliderEntry* a, const ColliderEntry* b) { return a->serial < b->serial; });
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -262,29 +313,62 @@ void PhysicsWorld::SphereCastAllInto(const Vector3& origin, float radius, const 
                                      float maxDistance, const QueryFilter& filter,
                                      std::vector<RaycastHit>& hits) {
     hits.clear();
-    impl_->SyncTransforms();
+    PrepareQuery();
     Cast cast;
     if (!MakeCast(origin, direction, maxDistance, radius, impl_->broadphase, cast)) {
         return;
     }
-    std::vector<ColliderEntry*>& atStart = impl_->queryEntries;
-    impl_->OverlapEntries(origin, radius, filter, queriesHitTriggers_, atStart);
-    for (const ColliderEntry* e : atStart) {
-        hits.push_back(MakeHit(*e, origin, -cast.direction, 0.f));
-    }
+    Impl& impl = *impl_;
+    radius = std::max(radius, kMinSphereRadius);
+    impl.PlaceQuerySphere(origin, radius);
     const Acceptor accept(filter, queriesHitTriggers_);
-    SweepCollector collector(cast, accept, atStart, hits);
-    impl_->querySphere.setUnscaledRadius(std::max(radius, kMinSphereRadius));
+    std::vector<ColliderEntry*>& atStart = impl.queryEntries;
+    atStart.clear();
+    OverlapCollector overlaps(impl.queryObject, accept, atStart);
+    SweepCollector sweep(cast, accept, atStart, hits);
     const btTransform from(btQuaternion::getIdentity(), cast.from);
     const btTransform to(btQuaternion::getIdentity(), cast.to);
-    impl_->world.convexSweepTest(&impl_->querySphere, from, to, collector);
+    const btVector3 reach(radius, radius, radius);
+    Candidates candidates(accept, impl.queryObjects);
+    btVector3 lo = cast.from;
+    btVector3 hi = cast.from;
+    lo.setMin(cast.to);
+    hi.setMax(cast.to);
+    impl.broadphase.aabbTest(lo - reach, hi + reach, candidates);
+    for (const btCollisionObject* object : impl.queryObjects) {
+        detail::RoundShape round;
+        if (const ColliderEntry* e = RoundLoneCollider(*object, round)) {
+            if (!accept.Accepts(e)) {
+                continue;
+            }
+            if (detail::SphereTouches(origin, radius, round)) {
+                hits.push_back(MakeHit(*e, origin, -cast.direction, 0.f));
+            } else if (const float t =
+                           detail::SweepSphere(origin, cast.direction, radius, cast.length, round);
+                       t >= 0.f) {
+                const Vector3 centre = origin + cast.direction * t;
+                const Vector3 onAxis = detail::ClosestOnSegment(centre, round.a, round.b);
+                const Vector3 normal = math::Normalized(centre - onAxis);
+                hits.push_back(MakeHit(*e, onAxis + normal * round.radius, normal, t));
+            }
+            continue;
+        }
+        const std::size_t before = atStart.size();
+        impl.world.contactPairTest(&impl.queryObject, Mutable(object), overlaps);
+        for (std::size_t i = before; i < atStart.size(); ++i) {
+            hits.push_back(MakeHit(*atStart[i], origin, -cast.direction, 0.f));
+        }
+        btCollisionWorld::objectQuerySingle(&impl.querySphere, from, to, Mutable(object),
+                                            object->getCollisionShape(), object->getWorldTransform(), sweep,
+                                            0.f);
+    }
     SortByDistance(hits);
 }
 
 void PhysicsWorld::OverlapSphereInto(const Vector3& position, float radius, const QueryFilter& filter,
                                      std::vector<Collider*>& colliders) {
     colliders.clear();
-    impl_->SyncTransforms();
+    PrepareQuery();
     std::vector<ColliderEntry*>& found = impl_->queryEntries;
     impl_->OverlapEntries(position, radius, filter, queriesHitTriggers_, found);
     for (const ColliderEntry* e : found) {

@@ -122,6 +122,14 @@ void PhysicsWorld::SyncTransforms() {
     impl_->SyncTransforms();
 }
 
+void PhysicsWorld::PrepareQuery() {
+    if (autoSyncTransforms_) {
+        impl_->SyncTransforms();
+    } else {
+        impl_->Flush();
+    }
+}
+
 int PhysicsWorld::bodyCount() const {
     return static_cast<int>(impl_->bodyPool.liveCount());
 }

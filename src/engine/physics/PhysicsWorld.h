@@ -3,7 +3,8 @@
 // it brings moved transforms into the simulation, steps it once, writes dynamic bodies back
 // to their transforms and sends the step's contacts, diffed against the last step, as
 // enter/stay/exit callbacks to the components of both sides. Queries see the world as it is
-// at the call (moved transforms are synchronised first).
+// at the call: colliders that joined since are added, and moved transforms are synchronised
+// first unless autoSyncTransforms is off (then they see poses as of the last step).
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,11 @@ class PhysicsWorld final : public Module {
 
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+
+    // Synchronising before each query costs a check of every body and collider; with
+    // hundreds of bodies and a query per body per frame that adds up.
+    bool autoSyncTransforms() const { return autoSyncTransforms_; }
+    void SetAutoSyncTransforms(bool on) { autoSyncTransforms_ = on; }
 
     // One step of `deltaTime` seconds and its contact callbacks (OnFixedStep runs it).
     void Simulate(float deltaTime);
@@ -80,9 +86,11 @@ class PhysicsWorld final : public Module {
     void Unregister(Rigidbody& body);
     void PropertiesChanged(Rigidbody& body);
     void AdoptExistingComponents();
+    void PrepareQuery();
 
     std::unique_ptr<Impl> impl_;
     bool queriesHitTriggers_ = true;
+    bool autoSyncTransforms_ = true;
 };
 
 }  // namespace engine

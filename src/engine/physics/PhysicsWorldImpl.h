@@ -52,6 +52,7 @@ struct PhysicsWorld::Impl {
     void WriteBack();
 
     // Queries.
+    void PlaceQuerySphere(const Vector3& centre, float radius);
     void OverlapEntries(const Vector3& position, float radius, const QueryFilter& filter,
                         bool worldHitsTriggers, std::vector<ColliderEntry*>& out);
 
@@ -77,6 +78,7 @@ struct PhysicsWorld::Impl {
     // Shapes a body's compound may still point at until the body is rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     std::vector<ColliderEntry*> queryEntries;
+    std::vector<const btCollisionObject*> queryObjects;
     std::uint32_t nextSerial = 1;
     bool quiet = false;  // scene unload and shutdown: leaving colliders send no exits
     bool simulating = false;

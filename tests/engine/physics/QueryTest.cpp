@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsFixture.h"
 
@@ -117,6 +119,64 @@ TEST_F(QueryTest, SphereCastFindsWhatAThinRayMisses) {
     EXPECT_TRUE(Physics::SphereCastAll(origin, 1.f, forward, 3.f).size() == 1u);
 }
 
+TEST_F(QueryTest, SphereCastMeetsRoundShapesWhereTheyAre) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> shape;
+        Vector3 position;
+        float expected;  // distance of the first touch; negative: no hit
+    };
+    auto ball = [](float r) {
+        return [r](GameObject& go) { go.AddComponent<SphereCollider>()->SetRadius(r); };
+    };
+    auto capsule = [](int axis, float height, Vector3 centre = Vector3(0.f)) {
+        return [=](GameObject& go) {
+            auto* c = go.AddComponent<CapsuleCollider>();
+            c->SetDirection(axis);
+            c->SetHeight(height);
+            c->SetCenter(centre);
+        };
+    };
+    // A sphere of radius 1 swept 20 along +z from the origin.
+    const Case cases[] = {
+        {"ball beside the path", ball(0.5f), {1.2f, 0.f, 5.f}, 5.f - 0.9f},
+        {"ball head on", ball(0.5f), {0.f, 0.f, 5.f}, 3.5f},
+        {"ball too far aside", ball(0.5f), {1.6f, 0.f, 5.f}, -1.f},
+        {"ball behind", ball(0.5f), {0.f, 0.f, -5.f}, -1.f},
+        {"ball beyond the end", ball(0.5f), {0.f, 0.f, 22.f}, -1.f},
+        {"upright capsule beside", capsule(1, 3.f), {1.2f, 0.f, 8.f}, 8.f - 0.9f},
+        {"capsule along the path, its near end", capsule(2, 4.f), {0.f, 0.f, 10.f}, 7.f},
+        {"capsule across the path", capsule(0, 6.f), {2.f, 0.f, 10.f}, 8.5f},
+        {"capsule whose end pokes in",
+         capsule(1, 3.f, {0.f, 1.f, 0.f}),
+         {0.f, -3.f, 10.f},
+         10.f - std::sqrt(1.25f)},
+        {"overlapping at the start", capsule(1, 3.f), {0.f, 0.f, 1.f}, 0.f},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = Object(c.name, c.position);
+        c.shape(*go);
+        for (bool onBody : {false, true}) {
+            if (onBody) {
+                Body(go, true);
+            }
+            const std::vector<RaycastHit> hits =
+                Physics::SphereCastAll({0.f, 0.f, 0.f}, 1.f, {0.f, 0.f, 1.f}, 20.f);
+            if (c.expected < 0.f) {
+                EXPECT_TRUE(hits.empty()) << c.name;
+            } else {
+                ASSERT_EQ(hits.size(), 1u) << c.name;
+                EXPECT_NEAR(hits[0].distance, c.expected, 1e-3f) << c.name << (onBody ? " on a body" : "");
+                if (c.expected > 0.f) {
+                    // The point lies on the collider, one radius from where the sphere's centre stopped.
+                    EXPECT_NEAR(math::Distance(hits[0].point, {0.f, 0.f, c.expected}), 1.f, 1e-3f) << c.name;
+                }
+            }
+        }
+        go->SetActive(false);
+    }
+}
+
 TEST_F(QueryTest, OverlapSphereFindsCollidersTouchingOrInside) {
     Box("Inside", {0.5f, 0.f, 0.f}, Vector3(0.2f));
     Box("Crossing", {2.4f, 0.f, 0.f});  // from 1.9 to 2.9
@@ -139,6 +199,14 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStep) {
     target->transform().SetLocalScale({1.f, 1.f, 10.f});
     ASSERT_TRUE(Physics::Raycast({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, &hit));
     EXPECT_NEAR(hit.distance, 45.f, 1e-3f) << "scale reshapes the collider";
+
+    // Without the sync, queries see the last step's poses (newcomers are there at once).
+    physics.SetAutoSyncTransforms(false);
+    target->transform().SetPosition({0.f, 0.f, 20.f});
+    Box("Newcomer", {0.f, 0.f, 30.f});
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f})), (Lines{"Newcomer", "Target"}));
+    Steps(1);
+    EXPECT_EQ(Names(Physics::RaycastAll({0.f, 0.f, 0.f}, {0.f, 0.f, 1.f})), (Lines{"Target", "Newcomer"}));
 }
 
 TEST_F(QueryTest, HitsOnABodyNameTheChildColliderAndTheBody) {
