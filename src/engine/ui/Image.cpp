@@ -66,8 +66,12 @@ void FillRadial(UIMesh& mesh, const Rect& r, const UvBox& uv, float amount, int 
             passed[passedCount++] = {along, corner};
         }
     }
-    std::sort(passed.begin(), passed.begin() + passedCount,
-              [](const Stop& a, const Stop& b) { return a.along < b.along; });
+    // At most four corners: a plain insertion sort by the angle passed.
+    for (std::size_t i = 1; i < passedCount; ++i) {
+        for (std::size_t j = i; j > 0 && passed[j].along < passed[j - 1].along; --j) {
+            std::swap(passed[j], passed[j - 1]);
+        }
+    }
     for (std::size_t i = 0; i < passedCount; ++i) {
         stops[count++] = passed[i];
     }
