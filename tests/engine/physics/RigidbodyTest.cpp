@@ -122,6 +122,26 @@ TEST_F(RigidbodyTest, WritingTheTransformTeleportsADynamicBodyAndKeepsItsVelocit
     EXPECT_NEAR(rb->velocity().z, 5.f, 1e-4f);
 }
 
+TEST_F(RigidbodyTest, ADisabledBodyLeavesItsColliderStaticAndEnablingItAgainResumes) {
+    GameObject* ground = Box("Ground", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+    GameObject* crate = Box("Crate", {0.f, kRestY, 0.f});
+    Rigidbody* rb = Body(crate);
+    Record(ground);
+    Steps(2);
+    ASSERT_EQ(physics.bodyCount(), 1);
+
+    rb->SetEnabled(false);
+    crate->transform().SetPosition({0.f, 2.f, 0.f});
+    EXPECT_EQ(Step(), (Lines{"Ground:CollisionExit:Crate"})) << "static against static: no contact";
+    EXPECT_EQ(physics.bodyCount(), 0);
+    Steps(20);
+    EXPECT_EQ(crate->transform().position().y, 2.f);
+
+    rb->SetEnabled(true);
+    Steps(60);
+    EXPECT_NEAR(crate->transform().position().y, kRestY, 0.02f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
     Box("Ground", {0.f, -0.5f, 0.f}, {40.f, 1.f, 40.f});
     GameObject* plough = Box("Plough", {-2.f, 0.5f, 0.f}, {1.f, 1.f, 3.f});
