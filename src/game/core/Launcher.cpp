@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStoreModule.h"
@@ -163,6 +164,7 @@ int Run(const LaunchOptions& options) {
         input.ListenTo(*screen->window);
     }
     app.AddModule<engine::ui::UIModule>();
+    engine::PhysicsWorld::AddTo(app);
     // Headless runs are silent; a windowed run falls back to silence when no device opens.
     app.AddModule<engine::AudioModule>(options.headless ? engine::AudioOutput::Silent
                                                         : engine::AudioOutput::Device);
