@@ -19,11 +19,6 @@ Vector3 StepVelocity(const ColliderEntry& e) {
     return e.body ? e.body->stepVelocity : Vector3(0.f);
 }
 
-// Receivers are the enabled components of active objects that are not being destroyed.
-bool Receives(const Component& c) {
-    return c.awoken() && c.isActiveAndEnabled() && !c.gameObject().IsDestroyPending();
-}
-
 }  // namespace
 
 void ContactTracker::ProcessStep(btDispatcher& dispatcher, const LayerMatrix& layers) {
@@ -231,12 +226,16 @@ void ContactTracker::DeliverTo(Phase phase, const Pair& pair, bool toA) {
 
 void ContactTracker::CallComponents(GameObject& object, Phase phase, Collider& other,
                                     const Collision* collision, const Pair& pair) {
+    // Receivers are the enabled components of an active object that is not being destroyed.
     // Components added by a handler are appended and wait for the next step; none can be
     // removed before the end of the frame.
     const std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count && Valid(pair); ++i) {
+        if (!object.activeInHierarchy() || object.IsDestroyPending()) {
+            return;
+        }
         Component& c = *object.components()[i];
-        if (Receives(c)) {
+        if (c.awoken() && c.enabled()) {
             Call(c, phase, other, collision);
         }
     }
