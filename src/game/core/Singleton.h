@@ -57,3 +57,21 @@ class SingletonGameObject : public Base {
 };
 
 }  // namespace game
+
+namespace game {
+
+// The find-on-first-use rule of the scene managers, without the log line: the cached
+// component while it is alive, else the first active T in the scene (cached), else nullptr.
+template <class T>
+T* FindCachedInstance(engine::Ref<T>& cache) {
+    if (T* live = cache.get()) {
+        return live;
+    }
+    T* found = engine::Scene::Current().FindObjectOfType<T>();
+    if (found) {
+        cache = found;
+    }
+    return found;
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// Holds the current player's vehicle. The characters, lives and abilities join it with the
+// player itself; until then the play runs without a player and these answer none.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class PlayerManager : public Singleton<PlayerManager> {
+public:
+    // The current player's object, or none.
+    engine::Ref<engine::GameObject> _currPlayer;
+
+    // The current player's transform when a player manager and a player exist (no log).
+    static engine::Transform* CurrentPlayerTransform();
+    static PlayerManager* InstanceOrNull();
+};
+
+}  // namespace game

@@ -1,0 +1,127 @@
+#include "game/content/Arena.h"
+
+#include <random>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/camera/BaseObj.h"
+
+namespace game::content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vector3;
+
+// A decoration under the tile's decor root, placed relative to the tile's centre. The decor
+// root is not beneath BaseObj (which must hold only the nine tiles); it follows its tile.
+GameObject* Prop(GameObject& decor, const char* name, PrimitiveType shape, const Color& color, const Vector3& pos,
+                 const Vector3& size, float yaw = 0.f, bool shadows = true) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetParent(&decor.transform(), false);
+    go->transform().SetLocalPosition(pos);
+    go->transform().SetLocalRotation(engine::math::Euler(0.f, yaw, 0.f));
+    go->transform().SetLocalScale(size);
+    auto* r = go->AddComponent<engine::MeshRenderer>(shape, color);
+    r->castShadows = shadows;
+    return go;
+}
+
+void GroundPattern(GameObject& tile, std::mt19937& rng) {
+    const Vector3 centre{0.f};
+    // Large patches of worn asphalt and dry grass, so the ground visibly slides under the car.
+    const Color asphalt[] = {Color::Hex(0x5b5f66), Color::Hex(0x656a70), Color::Hex(0x53575e)};
+    const Color grass[] = {Color::Hex(0x7d9a52), Color::Hex(0x8aa65a), Color::Hex(0x6f8c4b)};
+    const int cells = 4;
+    const float cell = kTileSize / cells;
+    std::uniform_int_distribution<int> pick(0, 2);
+    for (int ix = 0; ix < cells; ++ix) {
+        for (int iz = 0; iz < cells; ++iz) {
+            bool road = (ix == 1 || iz == 2);
+            Color c = road ? asphalt[pick(rng)] : grass[pick(rng)];
+            Vector3 p = centre + Vector3{(ix + 0.5f) * cell - kTileSize / 2, 0.005f, (iz + 0.5f) * cell - kTileSize / 2};
+            Prop(tile, "Patch", PrimitiveType::Box, c, p, {cell * 0.98f, 0.01f, cell * 0.98f}, 0.f, false);
+        }
+    }
+    // Lane markings along the two roads.
+    const Color paint = Color::Hex(0xe8e2c8);
+    for (int i = 0; i < 8; ++i) {
+        float t = (i + 0.5f) * kTileSize / 8 - kTileSize / 2;
+        Prop(tile, "Marking", PrimitiveType::Box, paint, centre + Vector3{1.5f * cell - kTileSize / 2, 0.02f, t},
+             {0.5f, 0.01f, 3.f}, 0.f, false);
+        Prop(tile, "Marking", PrimitiveType::Box, paint, centre + Vector3{t, 0.02f, 2.5f * cell - kTileSize / 2},
+             {3.f, 0.01f, 0.5f}, 0.f, false);
+    }
+}
+
+void Props(GameObject& tile, std::mt19937& rng) {
+    const Vector3 centre{0.f};
+    std::uniform_real_distribution<float> coord(-kTileSize / 2 + 3.f, kTileSize / 2 - 3.f);
+    std::uniform_real_distribution<float> yaw(0.f, 360.f);
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    const Color rock = Color::Hex(0x8d8a84);
+    const Color trunk = Color::Hex(0x6b4a33);
+    const Color leaves[] = {Color::Hex(0x4f7d3a), Color::Hex(0x5e8a3f)};
+    const Color crate = Color::Hex(0xb38552);
+    for (int i = 0; i < 7; ++i) {
+        Vector3 p = centre + Vector3{coord(rng), 0.f, coord(rng)};
+        float kind = unit(rng);
+        if (kind < 0.35f) {
+            float s = 0.8f + unit(rng) * 1.2f;
+            Prop(tile, "Rock", PrimitiveType::Sphere, rock, p + Vector3{0, s * 0.3f, 0}, {s * 1.3f, s * 0.7f, s}, yaw(rng));
+        } else if (kind < 0.7f) {
+            Prop(tile, "Trunk", PrimitiveType::Cylinder, trunk, p + Vector3{0, 1.f, 0}, {0.5f, 1.f, 0.5f});
+            Prop(tile, "Leaves", PrimitiveType::Cone, leaves[i % 2], p + Vector3{0, 3.2f, 0}, {3.f, 3.5f, 3.f});
+        } else {
+            Prop(tile, "Crate", PrimitiveType::Box, crate, p + Vector3{0, 0.6f, 0}, {1.2f, 1.2f, 1.2f}, yaw(rng));
+        }
+    }
+}
+
+GameObject* Tile(int index, const Vector3& centre, bool main) {
+    GameObject* tile = GameObject::Create("Base" + std::to_string(index));
+    tile->SetTag(main ? "MAINBASE" : "BASE");
+    tile->transform().SetPosition(centre + Vector3{0.f, -0.1f, 0.f});
+    tile->transform().SetLocalScale({kTileSize, 0.2f, kTileSize});
+    tile->AddComponent<engine::MeshRenderer>(PrimitiveType::Box, Color::Hex(0x77804f))->castShadows = false;
+    tile->AddComponent<engine::BoxCollider>();
+    GameObject* decor = GameObject::Create("BaseDecor" + std::to_string(index));
+    decor->transform().SetPosition(centre);
+    decor->AddComponent<TileDecor>()->tile = &tile->transform();
+    std::mt19937 rng(1234u + static_cast<unsigned>(index) * 7919u);
+    GroundPattern(*decor, rng);
+    Props(*decor, rng);
+    return tile;
+}
+
+}  // namespace
+
+void TileDecor::LateUpdate() {
+    if (engine::Transform* t = tile.get()) {
+        engine::Vector3 p = t->position();
+        engine::Vector3 target{p.x, 0.f, p.z};
+        if (target != transform().position()) {
+            transform().SetPosition(target);
+        }
+    }
+}
+
+GameObject* BuildArena() {
+    GameObject* root = GameObject::Create("BaseObj");
+    int index = 0;
+    for (int iz = 1; iz >= -1; --iz) {
+        for (int ix = -1; ix <= 1; ++ix) {
+            Vector3 centre{ix * kTileSize, 0.f, iz * kTileSize};
+            GameObject* tile = Tile(index++, centre, ix == 0 && iz == 0);
+            tile->transform().SetParent(&root->transform(), true);
+        }
+    }
+    root->AddComponent<BaseObj>();
+    return root;
+}
+
+}  // namespace game::content

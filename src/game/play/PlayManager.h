@@ -1,0 +1,165 @@
+#pragma once
+// The controller of the play scene: loading, the lobby, one play from count-down to game over
+// or clear, the continue offer and the finish menu. Every way out of a play reloads the scene;
+// what must survive the reload lives in GlobalData.
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
+#include "game/core/GlobalDefines.h"
+#include "game/core/StateMachines.h"
+
+namespace engine {
+class BlurEffect;
+}
+
+namespace game {
+
+class SmoothFollowCam;
+
+struct SoundOnPlay {
+    std::string clickUI;
+};
+
+class PlayManager : public StateMachines {
+    HORDE_STATES(PlayManager, NONE, LOADING, INITALIZE_DATA, READY, PLAY, GAME_OVER, CONTINUE_MENU, FINISH_MENU)
+
+public:
+    using GD = GlobalDefines;
+
+    PlayManager();
+    static PlayManager* Instance();
+
+    // Raised at the start of each state's entry routine.
+    static inline engine::Event<STATE> OnChangePlayState;
+    // Actors must freeze (true) or may go on (false).
+    static inline engine::Event<bool> OnChangeStopAction;
+    // The platform's back key, in READY, PLAY, CONTINUE_MENU and FINISH_MENU.
+    static inline engine::Event<> OnAndroidEscape;
+
+    // Scene settings.
+    bool istestplay = false;
+    int testlevel = 0;
+    SoundOnPlay sfxOnPlay;
+
+    int currentlevel = 0;
+    float _playDeltaTime = 0.f;
+    bool _isInvincibilityMode = false;
+    bool _hasFeverSkill = false;
+    bool _isFeverMode = false;
+    bool _isBossMode = false;
+    GD::TOUCH_MODE _touchMode = GD::TOUCH_MODE::ONE;
+    GD::PLAY_MODE _playMode = GD::PLAY_MODE::NORMAL;
+    int stageGoal = 2;
+    bool _isModeClear = false;
+    bool isHumanloaded = true;
+    bool firstItemLoaded = false;
+    bool _disableFever = false;
+    int totalGold = 0;
+    int _goal = 0;
+    int score = 0;
+    int rewardcoin = 0;
+    int rewardpoint = 0;
+    int _bossID = 0;
+    int _bossLeftHp = 0;
+    std::string _bgmName;
+    int leftgoal = 0;
+    bool _pause = false;
+    int achi_Reward = 0;
+    engine::Vector3 touchpos{0.f};
+    float timespan = 1.0f;
+    float timeflaw = 0.f;
+
+    bool IsPlayState() const { return HasCurrentState() && CurrentState() == STATE::PLAY; }
+    bool IsReadyState() const { return HasCurrentState() && CurrentState() == STATE::READY; }
+    bool IsEndGame() const;
+    float PlayDeltaTime() const { return _playDeltaTime; }
+    bool IsFeverMode() const { return _isFeverMode; }
+    int BossID() const { return _bossID; }
+    int BossLeftHp() const { return _bossLeftHp; }
+    const std::string& BGMName() const { return _bgmName; }
+
+    bool IsInvincibilityMode() const { return _isInvincibilityMode; }
+    void SetInvincibilityMode(bool v);
+    bool DisableFever() const { return _disableFever; }
+    void SetDisableFever(bool v);
+    bool HasFeverSkill() const { return _hasFeverSkill; }
+    void SetHasFeverSkill(bool v) { _hasFeverSkill = v; }
+    bool IsBossMode() const { return _isBossMode; }
+    void SetBossMode(bool v);
+    GD::TOUCH_MODE touchMode() const { return _touchMode; }
+    void SetTouchMode(GD::TOUCH_MODE mode);
+    bool IsModeClear() const { return _isModeClear; }
+
+    engine::Routine Load();
+    void Ready();
+    void StartGame();
+    void GameOver();
+    void PlayerDestroyed() { GameOver(); }
+    void ClearStage();
+    void FinishMenu();
+    void SelectPlayer();
+    void SetStopAction(bool stop);
+    void SaveBossHp();
+    void IncreasetotalGold(int value);
+    void SetGold(int gold);
+    void ShowExit();
+    void HideFeverGuage();
+    void Pause(bool pause);
+    bool MuteSound(int type);
+    void PlaySfxButtonClick();
+
+    void ContinueStage();
+    void ToNewGameFromFinishUI();
+    void OnClickRetryOrChaneModeOrStartNextStage();
+    void ResetGameBtn();
+    engine::Routine ResetData();
+
+    // Missions and stage goals.
+    engine::Routine SetEachData();
+    void SetGoalProcess();
+    int GetLeftGoalCount();
+    bool FeverModeCount();
+    int AddNSetTotalGoal(int addgoal);
+    void SetGoal(int goal) { _goal = goal; }
+    engine::Routine CheckIfMissionClear();
+    void AchiReward(const std::string& achievementId);
+    void TutorialCheck();
+    // The saved level of a mode (the level its next play uses).
+    static int SavedLevelOf(GD::PLAY_MODE mode);
+
+    engine::Routine LoadSounds(int bundleVersion, std::string bgmName);
+    engine::Routine LoadTables(int bundleVersion, std::string assetName);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // State handlers.
+    engine::Routine LOADING_EnterState();
+    engine::Routine INITALIZE_DATA_EnterState();
+    engine::Routine READY_EnterState();
+    void READY_Update();
+    engine::Routine PLAY_EnterState();
+    void PLAY_Update();
+    void PLAY_LateUpdate();
+    engine::Routine GAME_OVER_EnterState();
+    engine::Routine CONTINUE_MENU_EnterState();
+    void CONTINUE_MENU_Update();
+    engine::Routine FINISH_MENU_EnterState();
+    void FINISH_MENU_Update();
+
+private:
+    void AndroidInputUpdate();
+    void SetDropItemPosition();
+    void LeavePlay();
+    engine::Routine InvincibilityRoutine(bool v);
+    engine::Routine DisableFeverRoutine(bool v);
+
+    static inline engine::Ref<PlayManager> _instance;
+    engine::Ref<engine::Component> blur;
+    engine::Ref<SmoothFollowCam> _camera;
+};
+
+}  // namespace game

@@ -1,0 +1,231 @@
+// Stage goals: the per-mode set-up, goal counting, the clear check and the tutorial check.
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GlobalData.h"
+#include "game/data/saved/ModeDataManager.h"
+#include "game/data/saved/PreferencesDataManager.h"
+#include "game/data/saved/UserDataManager.h"
+#include "game/data/tables/TableAchievementReward.h"
+#include "game/play/MissionRow.h"
+#include "game/play/PlayManager.h"
+#include "game/ui/play/UIPlayManager.h"
+
+namespace game {
+
+using GD = GlobalDefines;
+
+int PlayManager::SavedLevelOf(GD::PLAY_MODE mode) {
+    const auto& d = UserDataManager::GetData();
+    switch (mode) {
+        case GD::PLAY_MODE::SURVIVAL:
+            return d.timeattack_level;
+        case GD::PLAY_MODE::DASH:
+            return d.fevercount_level;
+        case GD::PLAY_MODE::RESCUE:
+            return d.rescuepeople_level;
+        case GD::PLAY_MODE::BOSS:
+            return d.killboss_level;
+        case GD::PLAY_MODE::MAIN:
+            return d.escape_level;
+        default:
+            return 0;
+    }
+}
+
+engine::Routine PlayManager::SetEachData() {
+    currentlevel = istestplay ? testlevel : SavedLevelOf(_playMode);
+    UIPlayManager* ui = UIPlayManager::Instance();
+    const bool continued = GlobalData::continueData.IsContinuePlay();
+    std::optional<MissionRow> row = FindMissionRow(_playMode, currentlevel);
+    engine::Trace::Line("stage {} level {} goal {}", EnumName(_playMode), currentlevel, row ? row->goal : -1);
+    switch (_playMode) {
+        case GD::PLAY_MODE::SURVIVAL:
+        case GD::PLAY_MODE::DASH:
+        case GD::PLAY_MODE::BOSS: {
+            if (!row) {
+                break;
+            }
+            ModeDataManager::SetGoal(row->mode, row->goal);
+            if (ui) {
+                ui->InitTopMenuText(row->goal);
+            }
+            rewardcoin = row->rewardcoin;
+            rewardpoint = row->rewardpoint;
+            stageGoal = row->goal;
+            // The enemy manager takes the row here once it exists; it writes IsBossMode.
+            SetBossMode(_playMode == GD::PLAY_MODE::BOSS);
+            if (_playMode == GD::PLAY_MODE::BOSS && ui) {
+                ui->SetBossMissionCount(stageGoal);
+            }
+            if (continued && ui) {
+                if (_playMode == GD::PLAY_MODE::SURVIVAL) {
+                    ui->SetMissionText(_goal);
+                } else {
+                    ui->SetMissionText(GetLeftGoalCount());
+                    if (_playMode == GD::PLAY_MODE::BOSS && leftgoal <= 0) {
+                        ClearStage();
+                    }
+                }
+            }
+            break;
+        }
+        case GD::PLAY_MODE::RESCUE:
+        case GD::PLAY_MODE::MAIN: {
+            // The escape manager takes its row for the level here once it exists, and its goal
+            // becomes the stage goal; until then the mission row's goal stands in for it.
+            if (row) {
+                ModeDataManager::SetGoal(row->mode, row->goal);
+                if (ui) {
+                    ui->InitTopMenuText(row->goal);
+                }
+                rewardcoin = row->rewardcoin;
+                rewardpoint = row->rewardpoint;
+                if (_playMode == GD::PLAY_MODE::MAIN) {
+                    SetBossMode(row->bossID != 0);
+                    if (ui) {
+                        ui->SetBossMissionCount(row->goal);
+                    }
+                }
+                stageGoal = row->goal;
+            } else {
+                engine::Log::Error("Can't Find Data");
+            }
+            isHumanloaded = false;
+            if (continued) {
+                if (ui) {
+                    ui->SetMissionText(GetLeftGoalCount());
+                }
+                if (GetLeftGoalCount() <= 0) {
+                    if (_playMode == GD::PLAY_MODE::RESCUE) {
+                        ClearStage();
+                    } else {
+                        ShowExit();
+                    }
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    co_return;
+}
+
+int PlayManager::GetLeftGoalCount() {
+    leftgoal = stageGoal - _goal;
+    return leftgoal;
+}
+
+int PlayManager::AddNSetTotalGoal(int addgoal) {
+    _goal += addgoal;
+    return _goal;
+}
+
+void PlayManager::SetGoalProcess() {
+    _goal += 1;
+    leftgoal = stageGoal - _goal;
+    engine::Trace::Line("goal {}/{}", _goal, stageGoal);
+    UIPlayManager* ui = UIPlayManager::Instance();
+    bool reached = ui ? ui->GoalProcess(leftgoal) : leftgoal <= 0;
+    if (!reached) {
+        return;
+    }
+    if (_playMode == GD::PLAY_MODE::BOSS) {
+        SetBossMode(false);
+        ClearStage();
+    } else if (_playMode == GD::PLAY_MODE::MAIN) {
+        ShowExit();
+    } else {
+        ClearStage();
+    }
+}
+
+bool PlayManager::FeverModeCount() {
+    if (_playMode != GD::PLAY_MODE::DASH) {
+        return false;
+    }
+    _goal += 1;
+    leftgoal = stageGoal - _goal;
+    engine::Trace::Line("goal {}/{}", _goal, stageGoal);
+    UIPlayManager* ui = UIPlayManager::Instance();
+    return ui ? ui->GoalProcess(leftgoal) : leftgoal <= 0;
+}
+
+engine::Routine PlayManager::CheckIfMissionClear() {
+    const GD::PLAY_MODE mode = _playMode;
+    if (mode == GD::PLAY_MODE::NORMAL) {
+        co_return;
+    }
+    const int modeId = static_cast<int>(mode);
+    const auto* progress = ModeDataManager::GetData(modeId);
+    if (!progress) {
+        co_return;
+    }
+    if (progress->level >= MissionLevelCount(mode)) {
+        co_return;  // the last level gives no advance
+    }
+    if (!ModeDataManager::CheckGoal(modeId, _goal) || !_isModeClear) {
+        _isModeClear = false;
+        co_return;
+    }
+    const int next = progress->nextlevel;
+    if (next == 0) {
+        co_return;
+    }
+    if (std::optional<MissionRow> r = FindMissionRow(mode, next)) {
+        ModeDataManager::SetNextLevelData(r->mode, r->level, r->goal);
+        UserDataManager::SetHighLevel(static_cast<GD::PLAY_MODE>(r->mode), r->level);
+        engine::Trace::Line("stage cleared {} next level {}", EnumName(mode), r->level);
+    }
+}
+
+void PlayManager::AchiReward(const std::string& achievementId) {
+    if (TableAchievementReward* table = TableAchievementReward::Instance()) {
+        for (const auto& row : table->listData) {
+            if (row.achievementID == achievementId) {
+                achi_Reward = row.reward;
+                return;
+            }
+        }
+    }
+}
+
+void PlayManager::TutorialCheck() {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    if (!ui) {
+        return;
+    }
+    const auto& prefs = PreferencesDataManager::GetData();
+    if (currentlevel == 1) {
+        bool on = false;
+        switch (_playMode) {
+            case GD::PLAY_MODE::BOSS:
+                on = prefs.killBossTutorialOn;
+                break;
+            case GD::PLAY_MODE::MAIN:
+                on = prefs.escapeModeTutorialOn;
+                break;
+            case GD::PLAY_MODE::SURVIVAL:
+                on = prefs.survivalModeTutorialOn;
+                break;
+            case GD::PLAY_MODE::DASH:
+                on = prefs.dashAttackModeTutorialOn;
+                break;
+            case GD::PLAY_MODE::RESCUE:
+                on = prefs.rescuePeopleModeTutorialOn;
+                break;
+            default:
+                break;
+        }
+        if (on) {
+            ui->ShowTutorial(true, static_cast<int>(_playMode));
+            return;
+        }
+    }
+    if (_playMode == GD::PLAY_MODE::MAIN && currentlevel == 5 && prefs.escapeModeBossTutorialOn) {
+        ui->ShowTutorial(true, 6);
+    }
+}
+
+}  // namespace game
