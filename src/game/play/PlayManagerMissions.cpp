@@ -7,7 +7,7 @@
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/data/tables/TableAchievementReward.h"
-#include "game/play/MissionRow.h"
+#include "game/play/StageRow.h"
 #include "game/play/PlayManager.h"
 #include "game/ui/play/UIPlayManager.h"
 
@@ -37,7 +37,7 @@ engine::Routine PlayManager::SetEachData() {
     currentlevel = istestplay ? testlevel : SavedLevelOf(_playMode);
     UIPlayManager* ui = UIPlayManager::Instance();
     const bool continued = GlobalData::continueData.IsContinuePlay();
-    std::optional<MissionRow> row = FindMissionRow(_playMode, currentlevel);
+    std::optional<StageRow> row = FindStageRow(_playMode, currentlevel);
     engine::Trace::Line("stage {} level {} goal {}", EnumName(_playMode), currentlevel, row ? row->goal : -1);
     switch (_playMode) {
         case GD::PLAY_MODE::SURVIVAL:
@@ -173,7 +173,7 @@ engine::Routine PlayManager::CheckIfMissionClear() {
     if (next == 0) {
         co_return;
     }
-    if (std::optional<MissionRow> r = FindMissionRow(mode, next)) {
+    if (std::optional<StageRow> r = FindStageRow(mode, next)) {
         ModeDataManager::SetNextLevelData(r->mode, r->level, r->goal);
         UserDataManager::SetHighLevel(static_cast<GD::PLAY_MODE>(r->mode), r->level);
         engine::Trace::Line("stage cleared {} next level {}", EnumName(mode), r->level);

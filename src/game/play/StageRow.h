@@ -8,7 +8,7 @@
 
 namespace game {
 
-struct MissionRow {
+struct StageRow {
     int mode = 0;
     int level = 0;
     int nextlevel = 0;
@@ -20,7 +20,7 @@ struct MissionRow {
 };
 
 // The row of `mode` whose level is `level` (no row: none). NORMAL has no table.
-std::optional<MissionRow> FindMissionRow(GlobalDefines::PLAY_MODE mode, int level);
+std::optional<StageRow> FindStageRow(GlobalDefines::PLAY_MODE mode, int level);
 // The number of levels of a mode (rows of its mission table).
 int MissionLevelCount(GlobalDefines::PLAY_MODE mode);
 

@@ -1,0 +1,117 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "game/play/PlayManager.h"
+#include "game/ui/play/StartMenu.h"
+#include "game/ui/play/TutorialMessage.h"
+#include "game/ui/play/UIContinueMenu.h"
+#include "game/ui/play/UIPlayManager.h"
+
+namespace game {
+
+namespace {
+bool Usable(const engine::Ref<engine::Button>& b) {
+    return b && b->gameObject().activeInHierarchy() && b->IsInteractable();
+}
+void Press(const engine::Ref<engine::Button>& b, const char* what) {
+    engine::Trace::Line("autoplay presses {}", what);
+    b->Press();
+}
+}  // namespace
+
+bool AutoPlayer::Waited(double seconds) { return engine::Time::unscaledTime() - stateSince_ >= seconds; }
+
+void AutoPlayer::OnAfterLateUpdate() {
+    PlayManager* pm = PlayManager::Instance();
+    if (!pm || !pm->HasCurrentState()) {
+        lastState_ = -1;
+        return;
+    }
+    const int state = static_cast<int>(pm->CurrentState());
+    if (state != lastState_) {
+        lastState_ = state;
+        stateSince_ = engine::Time::unscaledTime();
+        acted_ = false;
+    }
+    switch (pm->CurrentState()) {
+        case PlayManager::STATE::READY:
+            InLobby();
+            break;
+        case PlayManager::STATE::PLAY: {
+            // A tutorial pauses the play until it is closed.
+            UIPlayManager* ui = UIPlayManager::Instance();
+            if (ui && ui->tutorialMsg && ui->tutorialMsg->IsShown() && Usable(ui->tutorialMsg->closeBtn)) {
+                Press(ui->tutorialMsg->closeBtn, "tutorial close");
+            }
+            break;
+        }
+        case PlayManager::STATE::CONTINUE_MENU:
+            InContinueMenu();
+            break;
+        case PlayManager::STATE::FINISH_MENU:
+            InFinishMenu();
+            break;
+        default:
+            break;
+    }
+}
+
+void AutoPlayer::InLobby() {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    if (acted_ || !ui || !ui->startMenu || !Waited(0.5)) {
+        return;
+    }
+    if (ui->IsLoadingScreenShown()) {
+        return;
+    }
+    if (Usable(ui->startMenu->startBtn)) {
+        acted_ = true;
+        Press(ui->startMenu->startBtn, "start");
+    }
+}
+
+void AutoPlayer::InContinueMenu() {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    if (acted_ || !ui || !ui->continueMenu || !Waited(1.0)) {
+        return;
+    }
+    acted_ = true;
+    if (options_.acceptContinue) {
+        // The bot watches the whole rewarded video: the menu gets the rewarded answer.
+        engine::Trace::Line("autoplay accepts the continue");
+        ++continuesTaken_;
+        ui->continueMenu->OnFinishedContinueVideo("", true);
+    } else if (Usable(ui->continueMenu->toNewGame)) {
+        Press(ui->continueMenu->toNewGame, "give up");
+    }
+}
+
+void AutoPlayer::InFinishMenu() {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    if (acted_ || !ui || !ui->startMenu || !Waited(1.5)) {
+        return;
+    }
+    acted_ = true;
+    ++finishedPlays_;
+    engine::Trace::Line("autoplay finished play {}", finishedPlays_);
+    if (options_.plays > 0 && finishedPlays_ >= options_.plays) {
+        if (engine::Application* app = engine::Application::Current()) {
+            app->Quit();
+        }
+        return;
+    }
+    StartMenu& menu = *ui->startMenu;
+    if (options_.goToLobby && Usable(menu.homeBtnOnFinish)) {
+        Press(menu.homeBtnOnFinish, "home");
+    } else if (Usable(menu.toNextGameBtn)) {
+        Press(menu.toNextGameBtn, "next stage");
+    } else if (Usable(menu.retryBtn)) {
+        Press(menu.retryBtn, "retry");
+    } else if (Usable(menu.homeBtnOnFinish)) {
+        Press(menu.homeBtnOnFinish, "home");
+    }
+}
+
+}  // namespace game

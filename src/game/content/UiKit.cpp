@@ -1,0 +1,88 @@
+#include "game/content/UiKit.h"
+
+namespace game::ui {
+
+using engine::Vector2;
+
+Layout Layout::At(float ax, float ay, float x, float y, float w, float h) {
+    return Layout{{ax, ay}, {ax, ay}, {0.5f, 0.5f}, {x, y}, {w, h}};
+}
+
+Layout Layout::Fill(float inset) {
+    return Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {-2.f * inset, -2.f * inset}};
+}
+
+Layout Layout::Top(float height, float y) { return Layout{{0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -y}, {0.f, height}}; }
+
+Layout Layout::Bottom(float height, float y) {
+    return Layout{{0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, y}, {0.f, height}};
+}
+
+engine::RectTransform& RectOf(engine::GameObject& go) { return static_cast<engine::RectTransform&>(go.transform()); }
+
+engine::GameObject* Node(engine::Transform* parent, std::string name, const Layout& layout) {
+    engine::GameObject* go = engine::GameObject::Create(std::move(name));
+    auto* rt = go->UseTransform<engine::RectTransform>();
+    if (parent) {
+        rt->SetParent(parent, false);
+    }
+    rt->SetLayout(layout.anchorMin, layout.anchorMax, layout.pivot, layout.position, layout.size);
+    return go;
+}
+
+engine::Image* Panel(engine::Transform* parent, std::string name, const Layout& layout, const engine::Color& color,
+                     engine::SpriteShape shape) {
+    engine::GameObject* go = Node(parent, std::move(name), layout);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetSprite(engine::ShapeSprites::Get(shape));
+    if (shape == engine::SpriteShape::RoundedRect) {
+        image->SetType(engine::ImageType::Sliced);
+    }
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+engine::Text* Label(engine::Transform* parent, std::string name, const Layout& layout, std::string_view text,
+                    int fontSize, const engine::Color& color, engine::TextAlignment alignment) {
+    engine::GameObject* go = Node(parent, std::move(name), layout);
+    auto* t = go->AddComponent<engine::Text>();
+    t->SetText(std::string(text));
+    t->SetFontSize(fontSize);
+    t->SetColor(color);
+    t->SetAlignment(alignment);
+    t->SetRaycastTarget(false);
+    t->SetResizeTextForBestFit(true);
+    t->SetResizeTextMinSize(std::max(10, fontSize / 2));
+    t->SetResizeTextMaxSize(fontSize);
+    t->SetShadow(engine::Color(0.f, 0.f, 0.f, 0.45f), {2.f, -2.f});
+    return t;
+}
+
+engine::Image* Icon(engine::Transform* parent, std::string name, const Layout& layout, engine::SpriteShape shape,
+                    const engine::Color& color) {
+    engine::GameObject* go = Node(parent, std::move(name), layout);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetSprite(engine::ShapeSprites::Get(shape));
+    image->SetPreserveAspect(true);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+engine::Button* MakeButton(engine::Transform* parent, std::string name, const Layout& layout, std::string_view label,
+                           const engine::Color& color, int fontSize) {
+    engine::Image* bg = Panel(parent, std::move(name), layout, color);
+    bg->SetRaycastTarget(true);
+    auto* button = bg->gameObject().AddComponent<engine::Button>();
+    button->SetTargetGraphic(bg);
+    Label(&bg->transform(), "Text", Layout::Fill(8.f), label, fontSize, palette::kText);
+    return button;
+}
+
+engine::Text* ButtonLabel(engine::Button& button) {
+    engine::Transform* t = button.transform().Find("Text");
+    return t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,239 @@
+#include "game/ui/play/TopMenu.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/core/GlobalData.h"
+#include "game/data/saved/PreferencesDataManager.h"
+#include "game/play/PlayManager.h"
+#include "game/ui/play/UIPlayManager.h"
+
+namespace game {
+
+using GD = GlobalDefines;
+
+namespace {
+void SetText(engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) {
+        t->SetText(s);
+    }
+}
+bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+}  // namespace
+
+void TopMenu::RefreshChildren() {
+    childrenObjs.clear();
+    std::function<void(engine::Transform&)> walk = [&](engine::Transform& t) {
+        childrenObjs.emplace_back(&t);
+        for (engine::Transform* c : t.children()) {
+            walk(*c);
+        }
+    };
+    walk(transform());
+}
+
+void TopMenu::Start() {
+    RefreshChildren();
+    SetText(txtScore, "0");
+    if (GlobalData::touchMode == GD::TOUCH_MODE::NONE) {
+        GlobalData::touchMode = GD::TOUCH_MODE::ONE;
+        PreferencesDataManager::SetTouchMode(GD::TOUCH_MODE::ONE);
+    }
+}
+
+void TopMenu::OnEnable() {
+    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
+        PlayManager* pm = PlayManager::Instance();
+        if (pm && pm->IsPlayState() && !pause) {
+            engine::Log::Info("OnAndroidEscape() Called");
+            OpenPauseSettingMenu();
+        }
+    });
+}
+
+void TopMenu::OnDisable() { PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_); }
+
+void TopMenu::WriteStageText() {
+    PlayManager* pm = PlayManager::Instance();
+    UIPlayManager* ui = UIPlayManager::Instance();
+    std::string word = ui ? ui->SetLocalizedText(GD::STAGE_LANGID) : "Stage";
+    SetText(stageInfo, fmt::format("{0} {1}", word, pm ? pm->currentlevel : 0));
+}
+
+void TopMenu::InitTopMenu(int totalgold) {
+    if (stageInfo) {
+        stageInfo->gameObject().SetActive(true);
+    }
+    if (goldObj) {
+        goldObj->SetActive(true);
+    }
+    WriteStageText();
+    if (txtScore) {
+        txtScore->SetEnabled(true);
+    }
+    GameGoldCount(totalgold);
+    // The fever button joins the top menu here once fever mode exists.
+    RefreshChildren();
+}
+
+void TopMenu::ShowMenu() {
+    for (std::size_t i = 1; i < childrenObjs.size(); ++i) {
+        if (engine::Transform* t = childrenObjs[i].get()) {
+            t->gameObject().SetActive(true);
+        }
+    }
+    shown_ = true;
+    PlayManager* pm = PlayManager::Instance();
+    if (stageInfo) {
+        stageInfo->gameObject().SetActive(true);
+    }
+    if (goldObj) {
+        goldObj->SetActive(true);
+    }
+    if (txtScore) {
+        txtScore->SetEnabled(true);
+    }
+    WriteStageText();
+    const bool humanModes = GlobalData::playMode == GD::PLAY_MODE::RESCUE || GlobalData::playMode == GD::PLAY_MODE::MAIN;
+    if (goalIcon) {
+        goalIcon->gameObject().SetActive(humanModes);
+    }
+    if (pm && pm->IsBossMode() && goalTotalObj) {
+        goalTotalObj->SetActive(false);
+    }
+    if (txtItemtime) {
+        txtItemtime->SetText("");
+    }
+}
+
+void TopMenu::CloseMenu() {
+    for (std::size_t i = 1; i < childrenObjs.size(); ++i) {
+        if (engine::Transform* t = childrenObjs[i].get()) {
+            t->gameObject().SetActive(false);
+        }
+    }
+    shown_ = false;
+}
+
+bool TopMenu::IsShown() const { return shown_; }
+
+void TopMenu::GameGoldCount(int totalgold) {
+    if (Shown(goldObj)) {
+        SetText(gold, std::to_string(totalgold));
+    }
+}
+
+void TopMenu::SetScore(int score) {
+    if (Shown(goldObj)) {
+        SetText(txtScore, std::to_string(score));
+    }
+}
+
+void TopMenu::InitTopMenuText(const std::string& /*missionName*/, int goal) {
+    _goal = goal;
+    PlayManager* pm = PlayManager::Instance();
+    switch (GlobalData::playMode) {
+        case GD::PLAY_MODE::NORMAL:
+            SetText(txtMissionProcess, "");
+            break;
+        case GD::PLAY_MODE::SURVIVAL:
+            SetText(txtMissionProcess, fmt::format(fmt::runtime(form1), _goal));
+            timeGuage = static_cast<float>(_goal);
+            SetGuageValue(timeGuage);
+            break;
+        default:
+            if (pm && pm->IsBossMode()) {
+                SetText(txtMissionProcess, "");
+            } else {
+                SetText(txtMissionProcess, fmt::format(fmt::runtime(form2), 0, _goal));
+                timeGuage = 0.f;
+                SetGuageValue(0.f);
+            }
+            break;
+    }
+}
+
+void TopMenu::SetMissionText(int process) {
+    PlayManager* pm = PlayManager::Instance();
+    switch (GlobalData::playMode) {
+        case GD::PLAY_MODE::NORMAL:
+            SetText(txtMissionProcess, "");
+            return;
+        case GD::PLAY_MODE::SURVIVAL:
+            SetText(txtMissionProcess, fmt::format(fmt::runtime(form1), _goal - process));
+            SetGoalGuage(_goal - process);
+            return;
+        default:
+            if (pm && pm->IsBossMode()) {
+                if (UIPlayManager* ui = UIPlayManager::Instance()) {
+                    ui->SetBossMissionCount(process);
+                }
+                return;
+            }
+            SetText(txtMissionProcess, fmt::format(fmt::runtime(form2), _goal - process, _goal));
+            SetGoalGuage(_goal - process);
+            return;
+    }
+}
+
+void TopMenu::SetGoalGuage(int process) {
+    StopRoutine("CountGoalGuage");
+    if (gameObject().activeInHierarchy()) {
+        StartRoutine(CountGoalGuage(process), "CountGoalGuage");
+    }
+}
+
+engine::Routine TopMenu::CountGoalGuage(int target) {
+    PlayManager* pm = PlayManager::Instance();
+    if (pm && pm->IsEndGame()) {
+        co_return;
+    }
+    const float start = std::trunc(timeGuage);
+    float t = 0.f;
+    while (t < countDuration) {
+        SetGuageValue(start + (static_cast<float>(target) - start) * (t / countDuration));
+        co_await engine::NextFrame{};
+        t += engine::Time::deltaTime();
+    }
+    SetGuageValue(static_cast<float>(target));
+}
+
+void TopMenu::SetGuageValue(float v) {
+    PlayManager* pm = PlayManager::Instance();
+    if (pm && pm->IsEndGame()) {
+        return;
+    }
+    if (goalGuageImg && _goal != 0) {
+        goalGuageImg->SetFillAmount(v / static_cast<float>(_goal));
+    }
+    timeGuage = std::nearbyint(v / 0.1f) * 0.1f;  // the default rounding mode rounds halves to even
+}
+
+void TopMenu::decreaseLife(int index, bool state) {
+    for (std::size_t i = 0; i < lifes.size(); ++i) {
+        if (lifes[i]) {
+            lifes[i]->SetActive(state != (static_cast<int>(i) < index));
+        }
+    }
+}
+
+void TopMenu::DisplayPauseIcon(bool state) {
+    if (_pauseObj) {
+        _pauseObj->SetActive(state);
+    }
+}
+
+void TopMenu::OpenPauseSettingMenu() {
+    if (UIPlayManager* ui = UIPlayManager::Instance()) {
+        ui->OpenSettingUIPause();
+        ui->HideBossLifeInfo();
+    }
+}
+
+void TopMenu::ElectronicItemCountDown(float time) {
+    int t = static_cast<int>(time);
+    SetText(txtItemtime, (t > 0 && t < 6) ? std::to_string(t) : std::string());
+}
+
+}  // namespace game

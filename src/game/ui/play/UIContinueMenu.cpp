@@ -1,0 +1,106 @@
+#include "game/ui/play/UIContinueMenu.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/core/GlobalData.h"
+#include "game/core/TypeName.h"
+#include "game/data/saved/UserScoreDataManager.h"
+#include "game/play/PlayManager.h"
+#include "game/ui/play/UIPlayManager.h"
+
+namespace game {
+
+using GD = GlobalDefines;
+
+void UIContinueMenu::Awake() {
+    if (toNewGame) {
+        toNewGame->onClick.Subscribe([this] { ToFinish(); });
+    }
+    if (reviveBtn) {
+        reviveBtn->onClick.Subscribe([this] { ClickReviveBtn(); });
+    }
+}
+
+void UIContinueMenu::OnEnable() {
+    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
+        engine::Log::Info("OnAndroidEscape() Called");
+        ToFinish();
+    });
+}
+
+void UIContinueMenu::OnDisable() { PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_); }
+
+void UIContinueMenu::Show() { gameObject().SetActive(true); }
+void UIContinueMenu::Hide() { gameObject().SetActive(false); }
+
+void UIContinueMenu::SetUIInfo(int totalscore, int totalgold) {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    auto text = [&](int id) { return ui ? ui->SetLocalizedText(id) : std::string(); };
+    const bool main = GlobalData::playMode == GD::PLAY_MODE::MAIN;
+    if (totalCoin) {
+        totalCoin->SetText(main ? std::to_string(totalgold) : "0");
+    }
+    if (scoretxt) {
+        scoretxt->SetText(text(GD::SCORE_LANGID));
+    }
+    if (totalScore) {
+        totalScore->SetText(std::to_string(totalscore));
+    }
+    if (bestScore) {
+        const auto* best = UserScoreDataManager::GetData(static_cast<int>(GlobalData::playMode));
+        bestScore->SetText(main && best ? fmt::format("{0} : {1}", text(GD::BESTSCORE_LANGID), best->highscore) : "");
+    }
+    if (txtRevive) {
+        txtRevive->SetText(text(GD::REVIVE_LANGID));
+    }
+    StopRoutine("LapseBar");
+    StartRoutine(LapseBar(), "LapseBar");
+}
+
+engine::Routine UIContinueMenu::LapseBar() {
+    float t = 0.f;
+    while (t < guageDuration) {
+        if (imgReviveGuage) {
+            imgReviveGuage->SetFillAmount((t / guageDuration) / reviveFullGuage);
+        }
+        co_await engine::NextFrame{};
+        t += engine::Time::deltaTime();
+    }
+    ToFinish();
+}
+
+void UIContinueMenu::ToFinish() {
+    if (UIPlayManager* ui = UIPlayManager::Instance()) {
+        ui->OnClickGoToFinish(0);
+    } else if (PlayManager* pm = PlayManager::Instance()) {
+        pm->FinishMenu();
+        Hide();
+    }
+}
+
+void UIContinueMenu::ClickReviveBtn() {
+    if (UIPlayManager* ui = UIPlayManager::Instance()) {
+        ui->PlayRewardedVideo([this](const std::string& error, bool rewarded) { OnFinishedContinueVideo(error, rewarded); });
+    }
+}
+
+void UIContinueMenu::OnFinishedContinueVideo(const std::string& error, bool rewarded) {
+    if (error.empty()) {
+        engine::Log::Info("{0}::OnFinishedContinueVideo() - rewarded = {1}", TypeName<UIContinueMenu>(), rewarded);
+        if (toNewGame && toNewGame->interactable()) {
+            toNewGame->SetInteractable(false);
+            if (UIPlayManager* ui = UIPlayManager::Instance()) {
+                ui->OnClickContinueStage();
+            }
+        }
+    } else {
+        engine::Log::Info("{0}::OnFinishedContinueVideo() - err = {1}", TypeName<UIContinueMenu>(), error);
+        if (UIPlayManager* ui = UIPlayManager::Instance()) {
+            ui->ShowVideoFailPanel();
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// Offers one continue for a rewarded video, with a 10-second bar after which the offer lapses.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class UIContinueMenu : public Singleton<UIContinueMenu> {
+public:
+    engine::Ref<engine::GameObject> score;
+    engine::Ref<engine::GameObject> coin;
+    engine::Ref<engine::Button> toNewGame;
+    engine::Ref<engine::Button> reviveBtn;
+    engine::Ref<engine::Text> scoretxt;
+    engine::Ref<engine::Text> totalScore;
+    engine::Ref<engine::Text> bestScore;
+    engine::Ref<engine::Text> totalCoin;
+    engine::Ref<engine::Text> txtRevive;
+    float reviveFullGuage = 1.0f;
+    engine::Ref<engine::Image> imgReviveGuage;
+    float guageDuration = 10.0f;
+
+    void Show();
+    void Hide();
+    bool IsShown() const { return gameObject().activeSelf(); }
+    void SetUIInfo(int totalscore, int totalgold);
+    void ToFinish();
+    void ClickReviveBtn();
+    void OnFinishedContinueVideo(const std::string& error, bool rewarded);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine LapseBar();
+    engine::EventHandle escapeHandle_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// Shows the result of a finished play and pays the stage reward.
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Text.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class UIFinishMenu : public Singleton<UIFinishMenu> {
+public:
+    engine::Ref<engine::GameObject> reward;
+    engine::Ref<engine::GameObject> score;
+    engine::Ref<engine::GameObject> achiRewardObj;
+    engine::Ref<engine::Text> scoretxt;
+    engine::Ref<engine::Text> totalScore;
+    engine::Ref<engine::Text> bestScore;
+    engine::Ref<engine::Text> totalCoin;
+    engine::Ref<engine::Text> txtscorereward;
+    engine::Ref<engine::Text> txtgoldreward;
+    engine::Ref<engine::Text> txtClearOrFailed;
+    engine::Ref<engine::Text> txtAchi_message;
+    engine::Ref<engine::Text> txtAchireward;
+    // The group that holds totalCoin.
+    engine::Ref<engine::GameObject> coinGroup;
+
+    void Show();
+    void Hide();
+    bool IsShown() const { return gameObject().activeSelf(); }
+    void SetUIInfo(int totalscore, int totalgold, int bonuspoint, int bonuscoin, int achi_Reward);
+
+private:
+    engine::Routine AchievementMessage(int amount);
+    void WriteBestScore();
+};
+
+}  // namespace game

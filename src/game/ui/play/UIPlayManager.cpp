@@ -1,0 +1,492 @@
+#include "game/ui/play/UIPlayManager.h"
+
+#include <chrono>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/render/Camera.h"
+#include "game/core/GlobalData.h"
+#include "game/core/Singleton.h"
+#include "game/core/UILoading.h"
+#include "game/core/UtilFunctions.h"
+#include "game/core/DateTime.h"
+#include "game/play/ScoreController.h"
+#include "game/data/saved/PreferencesDataManager.h"
+#include "game/data/saved/UserDataManager.h"
+#include "game/data/saved/UserScoreDataManager.h"
+#include "game/data/tables/TableLanguage.h"
+#include "game/data/tables/TableMode.h"
+#include "game/play/PlayManager.h"
+#include "game/sound/SoundManager.h"
+#include "game/ui/play/StartMenu.h"
+#include "game/ui/play/TopMenu.h"
+#include "game/ui/play/TutorialMessage.h"
+#include "game/ui/play/UIContinueMenu.h"
+#include "game/ui/play/UIFinishMenu.h"
+
+namespace game {
+
+using GD = GlobalDefines;
+
+UIPlayManager* UIPlayManager::Instance() { return FindCachedInstance(_instance); }
+
+engine::Camera* UIPlayManager::FindBlur(engine::GameObject& cameraObject) {
+    return cameraObject.GetComponent<engine::Camera>();
+}
+
+void UIPlayManager::Awake() {
+    SetCover(true);
+    CanvasTr = &transform();
+    if (engine::GameObject* cam = engine::FindWithTag("MainCamera")) {
+        blur = FindBlur(*cam);
+    }
+    SetBlur(false);
+}
+
+void UIPlayManager::Update() {
+    // The daily-reward select shows the time left; it joins with the lobby panels.
+}
+
+void UIPlayManager::SetBlur(bool on) {
+    if (blur) {
+        blur->blur = on;
+    }
+}
+
+void UIPlayManager::SetCover(bool on) {
+    if (blackCover) {
+        blackCover->gameObject().SetActive(on);
+    }
+}
+
+// ---- loading ---------------------------------------------------------------------------------
+
+engine::Routine UIPlayManager::LoadUI(int /*version*/, std::string group, std::string asset) {
+    std::string path = UtilFunctions::GetResourcesPath(group) + asset;
+    if (!engine::Resources::Exists(path)) {
+        engine::Log::Error("load asset fail: {0}", asset);
+        co_return;
+    }
+    lastLoaded_ = engine::Resources::Instantiate(path, CanvasTr.get());
+    co_await LoadSounds();
+}
+
+engine::Routine UIPlayManager::LoadSounds() {
+    for (PlayMessageInfo& info : playMessageInfos) {
+        if (!info.sfxName.empty()) {
+            co_await SoundManager::Instance()->LoadSFXAudioClip(info.sfxName);
+        }
+    }
+}
+
+engine::Routine UIPlayManager::LoadLoadingScreen() {
+    co_await engine::NextFrame{};
+    lastLoaded_.reset();
+    co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_COMMON), std::string(GD::ASSET_UI_LOADING));
+    if (UILoading* l = lastLoaded_ ? lastLoaded_->GetComponent<UILoading>() : nullptr) {
+        loading_ = l;
+        l->ShowUI();
+    }
+}
+
+engine::Routine UIPlayManager::LoadOtherUI() {
+    if (!targetPosUIName.empty()) {
+        // The target markers of the boss skills are pooled here once bosses exist.
+    }
+    if (!tutorialMsg) {
+        co_await LoadTutorial();
+    }
+}
+
+engine::Routine UIPlayManager::LoadDailyReward() {
+    lastLoaded_.reset();
+    co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_DAILYREWARDSELECT), std::string(GD::ASSET_UI_DAILYREWARDESELECT));
+    dailyrewardselect = lastLoaded_;
+}
+
+engine::Routine UIPlayManager::LoadModeSelect() {
+    lastLoaded_.reset();
+    co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_MODESELECT), std::string(GD::ASSET_UI_MODESELECT));
+    modeselect = lastLoaded_;
+}
+
+engine::Routine UIPlayManager::LoadChaSelect() {
+    lastLoaded_.reset();
+    co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_CHASELECT), std::string(GD::ASSET_UI_CHASELECT));
+    chaSelect = lastLoaded_;
+}
+
+engine::Routine UIPlayManager::LoadTutorial() {
+    lastLoaded_.reset();
+    co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_COMMON), std::string(GD::ASSET_UI_TUTORIAL));
+    if (TutorialMessage* t = lastLoaded_ ? lastLoaded_->GetComponent<TutorialMessage>() : nullptr) {
+        tutorialMsg = t;
+        t->Close();
+    }
+}
+
+void UIPlayManager::HideLoadingScreen() {
+    if (loading_) {
+        loading_->HideUI();
+    }
+}
+
+bool UIPlayManager::IsLoadingScreenShown() const { return loading_ && loading_->IsShown(); }
+
+// ---- messages --------------------------------------------------------------------------------
+
+void UIPlayManager::PlayMessage(MESSAGE_TYPE type, bool /*loop*/) { StartRoutine(ShowMessage(type)); }
+
+engine::Routine UIPlayManager::ShowMessage(MESSAGE_TYPE type) {
+    PlayMessageInfo& info = playMessageInfos[static_cast<std::size_t>(type)];
+    if (!info.goPlayMessage) {
+        co_return;
+    }
+    info.goPlayMessage->SetActive(true);
+    if (!info.sfxName.empty()) {
+        SoundManager::Instance()->PlayOneShot(info.sfxName);
+    }
+    co_await engine::Seconds{info.displayTime};
+    if (info.goPlayMessage) {
+        info.goPlayMessage->SetActive(false);
+    }
+}
+
+// ---- settings and pause ------------------------------------------------------------------------
+
+void UIPlayManager::OpenSettingUI() {
+    PlayManager* pm = PlayManager::Instance();
+    if (pm && pm->IsPlayState()) {
+        return;
+    }
+    // The settings panel joins with the lobby; until then the start menu comes back.
+    ShowStartHomeMenu();
+}
+
+void UIPlayManager::OpenSettingUIPause() {
+    PlayManager* pm = PlayManager::Instance();
+    if (!pm || !pm->IsPlayState()) {
+        return;
+    }
+    // The pause settings panel joins with the lobby's settings.
+}
+
+void UIPlayManager::HidePauseMenu() {
+    SetCover(false);
+    SetBlur(false);
+    if (topMenu) {
+        topMenu->ShowMenu();
+    }
+}
+
+// ---- daily timer -----------------------------------------------------------------------------
+
+void UIPlayManager::TimeCheck() {
+    // DateTime keeps whole seconds, so `now` is already cut to the second.
+    DateTime now = DateTime::Now();
+    DateTime target = now.AddSeconds(24 * 60 * 60);
+    UserDataManager::SetTargetTime(target);
+    const std::int64_t seconds = target.SecondsSince(now);
+    StopRoutine("OnTimePass");
+    StartRoutine(OnTimePassAfter(static_cast<float>(seconds)), "OnTimePass");
+}
+
+engine::Routine UIPlayManager::OnTimePassAfter(float seconds) {
+    co_await engine::Seconds{seconds};
+    OnTimePass();
+}
+
+void UIPlayManager::OnTimePass() {
+    int day = UserDataManager::GetData().play_days + 1;
+    UserDataManager::SetPlayDay(day);
+    if (day > UserDataManager::MAX_PLAY_DAYS) {
+        return;
+    }
+    TimeCheck();
+    PlayManager* pm = PlayManager::Instance();
+    if (pm && !pm->IsPlayState() && !pm->IsEndGame()) {
+        OpenDailyRewardUI();
+    }
+}
+
+bool UIPlayManager::IsTodaysDailyRewardUntaken() const {
+    return !UserDataManager::GetDailyCheck(UserDataManager::GetData().play_days);
+}
+
+// ---- rewarded video --------------------------------------------------------------------------
+
+void UIPlayManager::PlayRewardedVideo(const VideoCallback& callback) {
+    // No ads service is wired in this build.
+    if (callback) {
+        callback("No video adapter", false);
+    }
+}
+
+// ---- forwards --------------------------------------------------------------------------------
+
+void UIPlayManager::OnClickStartBtn() {
+    if (modeselect) {
+        modeselect->SetActive(false);
+    }
+    if (startMenu) {
+        startMenu->InactiveStartBtn();
+    }
+    CloseStartMenu();
+    if (PlayManager* pm = PlayManager::Instance()) {
+        pm->StartGame();
+    }
+}
+
+void UIPlayManager::CloseStartMenu() {
+    SetCover(false);
+    if (startMenu) {
+        startMenu->CloseMenu();
+    }
+}
+
+void UIPlayManager::InitStartMenu(int gold) {
+    if (startMenu) {
+        startMenu->InitStartMenu(gold);
+    }
+}
+
+void UIPlayManager::ShowStartHomeMenu() {
+    if (startMenu) {
+        startMenu->ShowMenu();
+    }
+    const bool menus = (continueMenu && continueMenu->IsShown()) || (finishMenu && finishMenu->IsShown());
+    if (!menus) {
+        SetBlur(false);
+    }
+}
+
+void UIPlayManager::EnableStartMenuButtons() {
+    if (startMenu && startMenu->IsShown()) {
+        startMenu->SetLobbyButtonsUsable(true);
+    }
+}
+
+void UIPlayManager::OnClickOpenModeSelectUI() {
+    if (!modeselect) {
+        ShowStartHomeMenu();  // the mode select joins with the lobby
+        return;
+    }
+    SetBlur(true);
+    modeselect->SetActive(true);
+    if (startMenu) {
+        startMenu->CloseMenu();
+    }
+}
+
+void UIPlayManager::OpenChaSelectMenu() {
+    if (!chaSelect) {
+        ShowStartHomeMenu();
+        return;
+    }
+    SetBlur(true);
+    chaSelect->SetActive(true);
+    if (startMenu) {
+        startMenu->CloseMenu();
+    }
+}
+
+void UIPlayManager::OpenDailyRewardUI() {
+    if (!dailyrewardselect) {
+        return;  // the daily reward joins with the lobby
+    }
+    SetBlur(true);
+    dailyrewardselect->SetActive(true);
+    if (startMenu) {
+        startMenu->CloseMenu();
+    }
+}
+
+void UIPlayManager::InitTopMenu(int gold) {
+    if (topMenu) {
+        topMenu->InitTopMenu(gold);
+    }
+}
+
+void UIPlayManager::TopMenuCountGold(int gold) {
+    if (topMenu) {
+        topMenu->GameGoldCount(gold);
+    }
+}
+
+void UIPlayManager::ShowTopMenuChildren() {
+    if (topMenu) {
+        topMenu->ShowMenu();
+    }
+}
+
+void UIPlayManager::HideTopMenuChildren() {
+    SetCover(true);
+    if (topMenu) {
+        topMenu->CloseMenu();
+        topMenu->DisplayPauseIcon(false);
+    }
+}
+
+void UIPlayManager::AbleToUsePauseMenu(bool state) {
+    if (topMenu) {
+        topMenu->DisplayPauseIcon(state);
+    }
+}
+
+void UIPlayManager::InitTopMenuText(int goal) {
+    std::string modeName;
+    if (TableMode* table = TableMode::Instance()) {
+        if (const auto* row = table->GetDataByID(static_cast<int>(GlobalData::playMode))) {
+            modeName = row->modeName;
+        }
+    }
+    if (topMenu) {
+        topMenu->InitTopMenuText(modeName, goal);
+    }
+}
+
+void UIPlayManager::SetMissionText(int process) {
+    if (topMenu) {
+        topMenu->SetMissionText(process);
+    }
+}
+
+bool UIPlayManager::GoalProcess(int leftgoal) {
+    int shown = GlobalData::playMode == GD::PLAY_MODE::NORMAL ? leftgoal - 1 : leftgoal;
+    finalgoalstate = shown;
+    SetMissionText(shown);
+    PlayManager* pm = PlayManager::Instance();
+    if (pm && (GlobalData::playMode == GD::PLAY_MODE::RESCUE || GlobalData::playMode == GD::PLAY_MODE::MAIN) &&
+        pm->GetLeftGoalCount() > 0) {
+        pm->isHumanloaded = false;
+    }
+    return shown <= 0;
+}
+
+void UIPlayManager::SetScoreStatic(int total) {
+    if (UIPlayManager* ui = Instance()) {
+        ui->SetScore(total);
+        return;
+    }
+    // Without a play UI the score is still recorded.
+    const int mode = static_cast<int>(GlobalData::playMode);
+    if (!UserScoreDataManager::HasMode(mode)) {
+        UserScoreDataManager::AddScore(mode, total);
+    }
+    UserScoreDataManager::SetScore(mode, total);
+}
+
+void UIPlayManager::SetScore(int total) {
+    const int mode = static_cast<int>(GlobalData::playMode);
+    if (!UserScoreDataManager::HasMode(mode)) {
+        UserScoreDataManager::AddScore(mode, total);
+    }
+    UserScoreDataManager::SetScore(mode, total);
+    PlayManager* pm = PlayManager::Instance();
+    if (pm && pm->IsPlayState() && topMenu) {
+        topMenu->SetScore(total);
+    }
+}
+
+void UIPlayManager::AddEnemyCaughtScore(int score) {
+    if (ScoreController* sc = ScoreController::Instance()) {
+        sc->CalcScoreKilled(score);
+    }
+}
+
+void UIPlayManager::OpenContinueStage() {
+    if (continueMenu) {
+        continueMenu->Show();
+    }
+    HideBossLifeInfo();
+    if (topMenu) {
+        topMenu->CloseMenu();
+    }
+}
+
+void UIPlayManager::DisplayContinueMenu(int score, int gold) {
+    OpenContinueStage();
+    if (goFinishButtons && continueMenu) {
+        continueMenu->SetUIInfo(score, gold);
+    }
+}
+
+void UIPlayManager::DisplayFinishMenu(int score, int gold, int rewardpoint, int rewardcoin, int achi) {
+    if (continueMenu) {
+        continueMenu->Hide();
+    }
+    if (finishMenu) {
+        finishMenu->Show();
+        finishMenu->SetUIInfo(score, gold, rewardpoint, rewardcoin, achi);
+    }
+}
+
+void UIPlayManager::OnClickContinueStage() {
+    if (PlayManager* pm = PlayManager::Instance()) {
+        pm->ContinueStage();
+    }
+}
+
+void UIPlayManager::OnClickGoToFinish(int /*score*/) {
+    SoundManager::Instance()->PlayOneShot("Button");
+    if (PlayManager* pm = PlayManager::Instance()) {
+        pm->FinishMenu();
+    }
+    if (continueMenu) {
+        continueMenu->Hide();
+    }
+}
+
+void UIPlayManager::OnClicktoToNewGame() {
+    AbleToUsePauseMenu(false);
+    if (PlayManager* pm = PlayManager::Instance()) {
+        pm->ToNewGameFromFinishUI();
+    }
+}
+
+void UIPlayManager::FailGame() {
+    if (startMenu) {
+        startMenu->ShowMenuWhenFail();
+    }
+}
+
+void UIPlayManager::ShowMenuWhenClear() {
+    if (startMenu) {
+        startMenu->ShowMenuWhenClear();
+    }
+}
+
+void UIPlayManager::ShowTutorial(bool state, int modeNum) {
+    if (!tutorialMsg) {
+        return;
+    }
+    if (state) {
+        if (topMenu) {
+            topMenu->CloseMenu();
+        }
+        tutorialMsg->Open(modeNum);
+    } else {
+        if (topMenu) {
+            topMenu->ShowMenu();
+        }
+        tutorialMsg->Close();
+    }
+}
+
+void UIPlayManager::ShowVideoFailPanel() {
+    if (videoFailPanel) {
+        videoFailPanel->SetActive(true);
+    }
+}
+
+std::string UIPlayManager::SetLocalizedText(int langID) const {
+    if (TableLanguage* table = TableLanguage::Instance()) {
+        if (auto text = table->GetLocalizedString(PreferencesDataManager::GetData().language, langID)) {
+            return *text;
+        }
+    }
+    return {};
+}
+
+}  // namespace game

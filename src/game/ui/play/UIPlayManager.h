@@ -1,0 +1,148 @@
+#pragma once
+// The play scene's UI hub on the canvas: the play manager and the actors reach every panel
+// through it. It loads panels from the resource store on demand, opens and closes them with the
+// blur and the cover, shows the play messages and runs the daily-reward timer.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalDefines.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class TopMenu;
+class StartMenu;
+class UIFinishMenu;
+class UIContinueMenu;
+class UILoading;
+class TutorialMessage;
+
+struct PlayMessageInfo {
+    engine::Ref<engine::GameObject> goPlayMessage;
+    float displayTime = 1.f;
+    std::string sfxName;
+    engine::Ref<engine::Text> txtMessage;
+};
+
+class UIPlayManager : public engine::Component {
+public:
+    enum class MESSAGE_TYPE { READY = 0, GO = 1, GAME_OVER = 2, CLEAR = 3 };
+    using VideoCallback = std::function<void(const std::string& error, bool rewarded)>;
+
+    static UIPlayManager* Instance();
+    // The blur of the main camera (its camera), or none.
+    static engine::Camera* FindBlur(engine::GameObject& cameraObject);
+    // The play UI's SetScore: records the high score and shows the total in PLAY.
+    static void SetScoreStatic(int total);
+
+    engine::Ref<engine::Camera> blur;
+    engine::Ref<engine::Image> blackCover;
+    engine::Ref<TopMenu> topMenu;
+    engine::Ref<StartMenu> startMenu;
+    engine::Ref<UIFinishMenu> finishMenu;
+    engine::Ref<UIContinueMenu> continueMenu;
+    engine::Ref<engine::GameObject> modeselect;
+    engine::Ref<engine::GameObject> dailyrewardselect;
+    engine::Ref<engine::GameObject> chaSelect;
+    engine::Ref<engine::GameObject> setting;
+    engine::Ref<engine::GameObject> settingPause;
+    std::array<PlayMessageInfo, 4> playMessageInfos;
+    engine::Ref<engine::Transform> CanvasTr;
+    bool goFinishButtons = true;
+    int finalgoalstate = 0;
+    engine::Ref<engine::GameObject> minimapUI;
+    engine::Ref<engine::GameObject> videoFailPanel;
+    std::string targetPosUIName;
+    engine::Ref<TutorialMessage> tutorialMsg;
+
+    // Loading (routines; the version argument is ignored).
+    engine::Routine LoadUI(int version, std::string group, std::string asset);
+    engine::Routine LoadSounds();
+    engine::Routine LoadLoadingScreen();
+    engine::Routine LoadOtherUI();
+    engine::Routine LoadDailyReward();
+    engine::Routine LoadModeSelect();
+    engine::Routine LoadChaSelect();
+    engine::Routine LoadTutorial();
+
+    void HideLoadingScreen();
+    bool IsLoadingScreenShown() const;
+
+    void PlayMessage(MESSAGE_TYPE type, bool loop);
+
+    // Settings and pause (the settings panels join with the lobby).
+    void OpenSettingUI();
+    void OpenSettingUIPause();
+    void HidePauseMenu();
+
+    // Daily-reward timer.
+    void TimeCheck();
+    bool IsTodaysDailyRewardUntaken() const;
+
+    void PlayRewardedVideo(const VideoCallback& callback);
+
+    // Forwards.
+    void OnClickStartBtn();
+    void CloseStartMenu();
+    void InitStartMenu(int gold);
+    void ShowStartHomeMenu();
+    void EnableStartMenuButtons();
+    void OnClickOpenModeSelectUI();
+    void OpenChaSelectMenu();
+    void OpenDailyRewardUI();
+    void SetModeButtonsUnloaded() {}
+    void InitTopMenu(int gold);
+    void TopMenuCountGold(int gold);
+    void ShowTopMenuChildren();
+    void HideTopMenuChildren();
+    void AbleToUsePauseMenu(bool state);
+    void InitTopMenuText(int goal);
+    void SetMissionText(int process);
+    bool GoalProcess(int leftgoal);
+    void SetScore(int total);
+    void AddEnemyCaughtScore(int score);
+    void ShowBossLifeInfo() {}
+    void HideBossLifeInfo() {}
+    void SetBossLifeInit(int /*fullhp*/) {}
+    void SetBossLifeContinuePlay(int /*hp*/) {}
+    void SetBossMissionCount(int /*count*/) {}
+    int BossLifeShown() const { return 0; }
+    void HideFeverGuage() {}
+    void DisableSkillSlot() {}
+    void OpenContinueStage();
+    void DisplayContinueMenu(int score, int gold);
+    void DisplayFinishMenu(int score, int gold, int rewardpoint, int rewardcoin, int achi);
+    void OnClickContinueStage();
+    void OnClickGoToFinish(int score);
+    void OnClicktoToNewGame();
+    void FailGame();
+    void ShowMenuWhenClear();
+    void ShowTutorial(bool state, int modeNum);
+    void ShowVideoFailPanel();
+    std::string SetLocalizedText(int langID) const;
+    void SetBlur(bool on);
+    void SetCover(bool on);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Routine ShowMessage(MESSAGE_TYPE type);
+    engine::Routine OnTimePassAfter(float seconds);
+    void OnTimePass();
+    engine::Ref<UILoading> loading_;
+    engine::Ref<engine::GameObject> lastLoaded_;
+    static inline engine::Ref<UIPlayManager> _instance;
+};
+
+}  // namespace game
