@@ -44,7 +44,7 @@ void CameraPositioner::ApplyPreset(int index) {
 }
 
 void CameraPositioner::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::F3)) {
+    if (engine::Input::GetKeyDown(engine::Key::F3)) {
         visible = !visible;
     }
 }

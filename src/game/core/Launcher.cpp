@@ -24,7 +24,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gallery/Gallery.h"
 #include "engine/ui/UIModule.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/core/GameSetup.h"
 #include "game/core/GlobalData.h"
+#include "game/play/PlayManager.h"
 #include "game/data/tables/ContentCheck.h"
 #include "game/data/tables/TableTemplates.h"
 #include "game/scenes/Scenes.h"
@@ -53,6 +56,15 @@ void Configure(CLI::App& app, LaunchOptions& o) {
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 or Alt+Enter toggles)");
     app.add_option("--scene", o.scene, "Start in this scene (for example: gallery, gallery-load)");
     app.add_flag("--check-content", o.checkContent, "Check the data tables and list every problem");
+    app.add_option("--mode", o.mode, "Start a play of this mode")
+        ->check(CLI::IsMember({"survival", "dash", "rescue", "boss", "main"}));
+    app.add_option("--level", o.level, "Stage level of that play (default: the saved level)")
+        ->check(CLI::Range(1, 100));
+    app.add_flag("--autoplay", o.autoplay, "Let the built-in driver play");
+    app.add_flag("--autoplay-continue", o.autoplayContinue, "The driver takes the continue offer");
+    app.add_flag("--autoplay-lobby", o.autoplayLobby, "The driver goes back to the lobby after each play");
+    app.add_option("--plays", o.plays, "With --autoplay: finished plays before the run ends")
+        ->check(CLI::NonNegativeNumber);
     app.set_version_flag("--version", std::string("horde-runner ") + engine::AppInfo::Version());
 }
 
@@ -89,6 +101,21 @@ std::optional<Screen> OpenScreen(const LaunchOptions& options) {
 }
 
 }  // namespace
+
+// --mode and --level: the run's first play is of that mode (and level), straight from the lobby.
+static void StartPlayOf(const std::string& mode, int level) {
+    using GD = GlobalDefines;
+    static const std::pair<const char*, GD::PLAY_MODE> kModes[] = {
+        {"survival", GD::PLAY_MODE::SURVIVAL}, {"dash", GD::PLAY_MODE::DASH}, {"rescue", GD::PLAY_MODE::RESCUE},
+        {"boss", GD::PLAY_MODE::BOSS},         {"main", GD::PLAY_MODE::MAIN},
+    };
+    for (auto [name, value] : kModes) {
+        if (mode == name) {
+            GlobalData::playMode = value;
+            PlayManager::SetLaunchPlay(value, level);
+        }
+    }
+}
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     auto x = text.find_first_of("xX");
@@ -171,8 +198,13 @@ int Run(const LaunchOptions& options) {
     app.AddModule<engine::PreferenceStoreModule>();
     // The saved documents are read (and on a first start written) before the first scene.
     GlobalData::LoadAllData();
-    RegisterTableTemplates();
-    RegisterScenes();
+    SetUpGame();
+    if (!options.mode.empty()) {
+        StartPlayOf(options.mode, options.level);
+    }
+    if (options.autoplay) {
+        app.AddModule<AutoPlayer>(AutoPlayOptions{options.plays, options.autoplayContinue, options.autoplayLobby});
+    }
     engine::gallery::RegisterScenes();
     const std::string first = options.scene.empty() ? "Initialize" : options.scene;
     if (!engine::SceneManager::IsRegistered(first)) {

@@ -21,6 +21,12 @@ struct LaunchOptions {
     bool fullscreen = false;
     std::string scene;  // the first scene instead of "Initialize"
     bool checkContent = false;
+    std::string mode;  // survival, dash, rescue, boss, main: the first play's mode
+    int level = 0;     // the first play's stage level (0: the saved level)
+    bool autoplay = false;
+    bool autoplayContinue = false;
+    bool autoplayLobby = false;
+    int plays = 1;
 };
 
 // Reads "WxH" (for example "540x960"); false when it is not two sizes from 1 to 16384.

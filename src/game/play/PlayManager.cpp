@@ -1,11 +1,14 @@
 #include "game/play/PlayManager.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/camera/BaseObj.h"
 #include "game/camera/SmoothFollowCam.h"
@@ -15,6 +18,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/UtilFunctions.h"
 #include "game/data/saved/PreferencesDataManager.h"
+#include "game/data/saved/SavedDataLinks.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/play/ScoreController.h"
 #include "game/sound/SoundList.h"
@@ -31,6 +35,8 @@ PlayManager::PlayManager() {
 
 PlayManager* PlayManager::Instance() { return FindCachedInstance(_instance); }
 
+void PlayManager::SetLaunchPlay(GD::PLAY_MODE mode, int level) { launchPlay_ = LaunchPlay{true, mode, level}; }
+
 bool PlayManager::IsEndGame() const {
     if (!HasCurrentState()) {
         return false;
@@ -42,6 +48,18 @@ bool PlayManager::IsEndGame() const {
 void PlayManager::Awake() {
     // Replaces the base creation step: no component caching, no OnAwake.
     CurrentState(STATE::NONE);
+    saved::Links().currentStageLevel = [] {
+        PlayManager* pm = PlayManager::Instance();
+        return pm ? pm->currentlevel : 0;
+    };
+    if (launchPlay_.pending) {
+        launchPlay_.pending = false;
+        launchThisPlay_ = true;
+        GlobalData::playMode = launchPlay_.mode;
+        _playMode = launchPlay_.mode;
+        istestplay = launchPlay_.level > 0;
+        testlevel = launchPlay_.level;
+    }
     if (engine::GameObject* cam = engine::FindWithTag("MainCamera")) {
         _camera = cam->GetComponent<SmoothFollowCam>();
         blur = UIPlayManager::FindBlur(*cam);
@@ -318,7 +336,8 @@ engine::Routine PlayManager::READY_EnterState() {
         ui->HideLoadingScreen();
         ui->EnableStartMenuButtons();
     }
-    if (GlobalData::continueData.IsContinuePlay() || UserDataManager::GetData().skipHomeMenu) {
+    const bool launch = std::exchange(launchThisPlay_, false);
+    if (launch || GlobalData::continueData.IsContinuePlay() || UserDataManager::GetData().skipHomeMenu) {
         if (ui) {
             ui->OnClickStartBtn();
         } else {
@@ -417,8 +436,9 @@ void PlayManager::SetDropItemPosition() {
 void PlayManager::PLAY_Update() {
     if (_touchMode == GD::TOUCH_MODE::DUAL) {
         touchpos = engine::Vector3{0.f};
-        if ((engine::Input::touchCount() > 0 || engine::Input::GetMouseButtonDown(0)) &&
-            !engine::Input::IsAnyUISelected()) {
+        engine::EventSystem* events = engine::EventSystem::current();
+        const bool uiSelected = events && events->currentSelectedGameObject();
+        if ((engine::Input::touchCount() > 0 || engine::Input::GetMouseButtonDown(0)) && !uiSelected) {
             engine::Vector2 p = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
                                                                 : engine::Input::mousePosition();
             touchpos = engine::Vector3{p.x, p.y, 0.f};

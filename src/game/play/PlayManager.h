@@ -31,6 +31,8 @@ public:
 
     PlayManager();
     static PlayManager* Instance();
+    // The run's first play: this mode, at this level (0: the saved level), without the lobby.
+    static void SetLaunchPlay(GD::PLAY_MODE mode, int level);
 
     // Raised at the start of each state's entry routine.
     static inline engine::Event<STATE> OnChangePlayState;
@@ -158,6 +160,13 @@ private:
     engine::Routine DisableFeverRoutine(bool v);
 
     static inline engine::Ref<PlayManager> _instance;
+    struct LaunchPlay {
+        bool pending = false;
+        GD::PLAY_MODE mode = GD::PLAY_MODE::MAIN;
+        int level = 0;
+    };
+    static inline LaunchPlay launchPlay_;
+    bool launchThisPlay_ = false;
     engine::Ref<engine::Component> blur;
     engine::Ref<SmoothFollowCam> _camera;
 };

@@ -1,13 +1,15 @@
 #include "game/scenes/Scenes.h"
 
-#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/content/PlayCanvas.h"
+#include "game/scenes/PlaySceneContent.h"
 
 namespace game {
 
 void RegisterScenes() {
-    // The start-up scene; its content arrives with the scene flow.
-    engine::SceneManager::Register("Initialize", [](engine::Scene&) {});
+    content::RegisterUiTemplates();
+    engine::SceneManager::Register("Initialize", BuildInitializeScene);
+    engine::SceneManager::Register("Play", BuildPlayScene);
 }
 
 }  // namespace game

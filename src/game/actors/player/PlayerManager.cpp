@@ -16,4 +16,14 @@ engine::Transform* PlayerManager::CurrentPlayerTransform() {
     return &pm->_currPlayer->transform();
 }
 
+engine::Routine PlayerManager::LoadSelectedCharacter() { co_return; }
+
+void PlayerManager::SelectCurrentPlayer() {}
+
+void PlayerManager::StartPlayerOperation() {}
+
+void PlayerManager::TurnPlayerToStart() {}
+
+void PlayerManager::StopInvincibilityEffect() {}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -17,6 +18,14 @@ public:
     // The current player's transform when a player manager and a player exist (no log).
     static engine::Transform* CurrentPlayerTransform();
     static PlayerManager* InstanceOrNull();
+
+    // What the play manager asks of the player manager. Each does nothing while the scene has
+    // no player manager (a play then runs without a player).
+    static engine::Routine LoadSelectedCharacter();
+    static void SelectCurrentPlayer();
+    static void StartPlayerOperation();
+    static void TurnPlayerToStart();
+    static void StopInvincibilityEffect();
 };
 
 }  // namespace game

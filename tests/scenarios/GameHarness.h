@@ -1,0 +1,38 @@
+#pragma once
+// Boots the real game headless with a fixed seed in a fresh data folder, and steps it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "support/TempDir.h"
+
+namespace test {
+
+class GameHarness {
+public:
+    explicit GameHarness(unsigned seed = 1234);
+    ~GameHarness();
+
+    engine::Application& app() { return *app_; }
+    const std::vector<std::string>& trace() const { return trace_; }
+    // Lines of the trace that contain `fragment`.
+    int Count(const std::string& fragment) const;
+    bool Saw(const std::string& fragment) const { return Count(fragment) > 0; }
+
+    // Steps frames until `done` answers true or `seconds` of frames (at 60 Hz) have run.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
+    void RunSeconds(double seconds);
+
+    const std::filesystem::path& dataDir() const { return dir_.path(); }
+
+private:
+    static void OnTrace(const std::string& line, void* self);
+    TempDir dir_;
+    std::unique_ptr<engine::Application> app_;
+    std::vector<std::string> trace_;
+};
+
+}  // namespace test

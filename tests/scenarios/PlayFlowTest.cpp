@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/core/GlobalData.h"
+#include "game/data/saved/ModeDataManager.h"
+#include "game/data/saved/UserDataManager.h"
+#include "game/play/PlayManager.h"
+#include "game/play/ScoreController.h"
+#include "game/play/StageRow.h"
+#include "game/ui/play/StartMenu.h"
+#include "game/ui/play/UIContinueMenu.h"
+#include "game/ui/play/UIPlayManager.h"
+#include "scenarios/GameHarness.h"
+
+using namespace game;
+using GD = GlobalDefines;
+using State = PlayManager::STATE;
+
+namespace {
+
+bool InState(State s) {
+    PlayManager* pm = PlayManager::Instance();
+    return pm && pm->HasCurrentState() && pm->CurrentState() == s;
+}
+
+// From start-up to the lobby, then a survival play started as the mode select would.
+void StartSurvival(test::GameHarness& game) {
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::READY); }, 10.0));
+    GlobalData::playMode = GD::PLAY_MODE::SURVIVAL;
+    UIPlayManager::Instance()->OnClickStartBtn();
+    ASSERT_TRUE(InState(State::PLAY));
+}
+
+TEST(PlayFlow, SurvivalLevelOneClearsAndTheNextStageIsLevelTwo) {
+    test::GameHarness game;
+    game.RunSeconds(1.9);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Initialize") << "the start-up scene shows for 2 s";
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::READY); }, 10.0));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Play");
+    for (const char* s : {"play state LOADING", "play state INITALIZE_DATA", "play state READY"}) {
+        EXPECT_TRUE(game.Saw(s)) << s;
+    }
+    std::optional<StageRow> level1 = FindStageRow(GD::PLAY_MODE::SURVIVAL, 1);
+    ASSERT_TRUE(level1);
+
+    GlobalData::playMode = GD::PLAY_MODE::SURVIVAL;
+    UIPlayManager::Instance()->OnClickStartBtn();
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::FINISH_MENU); }, level1->goal * 1.2 + 10.0));
+    EXPECT_TRUE(game.Saw("message READY"));
+    EXPECT_TRUE(game.Saw("message GO"));
+    EXPECT_EQ(game.Count("goal "), level1->goal) << "one goal per tick, the stage clears on the last";
+    EXPECT_TRUE(game.Saw("play state GAME_OVER clear=true"));
+    EXPECT_TRUE(game.Saw("message CLEAR"));
+    EXPECT_FALSE(game.Saw("play state CONTINUE_MENU")) << "a clear goes straight to the finish menu";
+    EXPECT_EQ(UserDataManager::GetData().gold, level1->rewardcoin);
+    EXPECT_EQ(UserDataManager::GetData().timeattack_level, 2);
+    EXPECT_EQ(ModeDataManager::GetData(static_cast<int>(GD::PLAY_MODE::SURVIVAL))->level, 2);
+    EXPECT_GT(ScoreController::Instance()->Score(), 0);
+
+    // What is on disk: a fresh read of the store sees the new gold.
+    engine::PreferenceStore::CloseCurrent();
+    EXPECT_NE(engine::PreferenceStore::Current().GetString("User").find("\"gold\":" + std::to_string(level1->rewardcoin)),
+              std::string::npos);
+
+    UIPlayManager::Instance()->startMenu->toNextGameBtn->Press();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saw("stage SURVIVAL level 2"); }, 10.0));
+    EXPECT_TRUE(InState(State::PLAY)) << "the next stage skips the lobby";
+}
+
+TEST(PlayFlow, AContinueRestoresThePlayAndASecondFailureFinishes) {
+    test::GameHarness game;
+    StartSurvival(game);
+    PlayManager* pm = PlayManager::Instance();
+    ASSERT_TRUE(game.RunUntil([] { return PlayManager::Instance()->_goal >= 3; }, 10.0));
+    pm->IncreasetotalGold(7);
+    const int goal = pm->_goal;
+    const int score = ScoreController::Instance()->Score();
+    pm->GameOver();
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::CONTINUE_MENU); }, 3.0));
+
+    UIContinueMenu::Instance()->OnFinishedContinueVideo("", true);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Count("play state PLAY") == 2; }, 10.0));
+    pm = PlayManager::Instance();
+    EXPECT_EQ(pm->totalGold, 7);
+    EXPECT_EQ(pm->_goal, goal);
+    EXPECT_EQ(ScoreController::Instance()->Score(), score);
+    EXPECT_EQ(GlobalData::playMode, GD::PLAY_MODE::SURVIVAL);
+    EXPECT_TRUE(GlobalData::continueData.IsContinuePlay());
+
+    game.RunSeconds(2.0);
+    pm->GameOver();
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::FINISH_MENU); }, 3.0));
+    EXPECT_EQ(game.Count("play state CONTINUE_MENU"), 1) << "one continue per play";
+    EXPECT_FALSE(GlobalData::continueData.IsContinuePlay()) << "the record is reset at the finish menu";
+    EXPECT_EQ(UserDataManager::GetData().gold, 7) << "the collected gold is paid once";
+}
+
+TEST(PlayFlow, ContinueOfferLapsesAfterTenSeconds) {
+    test::GameHarness game;
+    StartSurvival(game);
+    game.RunSeconds(2.0);
+    PlayManager::Instance()->GameOver();
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::CONTINUE_MENU); }, 3.0));
+    game.RunSeconds(9.5);
+    EXPECT_TRUE(InState(State::CONTINUE_MENU));
+    game.RunSeconds(1.0);
+    EXPECT_TRUE(InState(State::FINISH_MENU));
+}
+
+}  // namespace
