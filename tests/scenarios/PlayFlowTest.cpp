@@ -9,6 +9,7 @@
 #include "game/play/ScoreController.h"
 #include "game/play/StageRow.h"
 #include "game/ui/play/StartMenu.h"
+#include "game/ui/play/TutorialMessage.h"
 #include "game/ui/play/UIContinueMenu.h"
 #include "game/ui/play/UIPlayManager.h"
 #include "scenarios/GameHarness.h"
@@ -24,12 +25,20 @@ bool InState(State s) {
     return pm && pm->HasCurrentState() && pm->CurrentState() == s;
 }
 
+// The first level of a mode opens its tutorial, which pauses the play until it is closed.
+void CloseTutorial(test::GameHarness& game) {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    ASSERT_TRUE(game.RunUntil([&] { return ui->tutorialMsg && ui->tutorialMsg->IsShown(); }, 2.0));
+    ui->tutorialMsg->closeBtn->Press();
+}
+
 // From start-up to the lobby, then a survival play started as the mode select would.
 void StartSurvival(test::GameHarness& game) {
     ASSERT_TRUE(game.RunUntil([] { return InState(State::READY); }, 10.0));
     GlobalData::playMode = GD::PLAY_MODE::SURVIVAL;
     UIPlayManager::Instance()->OnClickStartBtn();
     ASSERT_TRUE(InState(State::PLAY));
+    CloseTutorial(game);
 }
 
 TEST(PlayFlow, SurvivalLevelOneClearsAndTheNextStageIsLevelTwo) {
@@ -46,10 +55,11 @@ TEST(PlayFlow, SurvivalLevelOneClearsAndTheNextStageIsLevelTwo) {
 
     GlobalData::playMode = GD::PLAY_MODE::SURVIVAL;
     UIPlayManager::Instance()->OnClickStartBtn();
+    CloseTutorial(game);
     ASSERT_TRUE(game.RunUntil([] { return InState(State::FINISH_MENU); }, level1->goal * 1.2 + 10.0));
     EXPECT_TRUE(game.Saw("message READY"));
     EXPECT_TRUE(game.Saw("message GO"));
-    EXPECT_EQ(game.Count("goal "), level1->goal) << "one goal per tick, the stage clears on the last";
+    EXPECT_EQ(game.Count("] goal "), level1->goal) << "one goal per tick, the stage clears on the last";
     EXPECT_TRUE(game.Saw("play state GAME_OVER clear=true"));
     EXPECT_TRUE(game.Saw("message CLEAR"));
     EXPECT_FALSE(game.Saw("play state CONTINUE_MENU")) << "a clear goes straight to the finish menu";
@@ -81,6 +91,7 @@ TEST(PlayFlow, AContinueRestoresThePlayAndASecondFailureFinishes) {
 
     UIContinueMenu::Instance()->OnFinishedContinueVideo("", true);
     ASSERT_TRUE(game.RunUntil([&] { return game.Count("play state PLAY") == 2; }, 10.0));
+    CloseTutorial(game);
     pm = PlayManager::Instance();
     EXPECT_EQ(pm->totalGold, 7);
     EXPECT_EQ(pm->_goal, goal);

@@ -351,7 +351,7 @@ void Renderer::SetFinishEachFrame(bool on) {
     impl_->finishEachFrame = on;
 }
 
-bool Renderer::ReadLastFrame(Image& out) {
+bool Renderer::ReadLastFrame(PixelImage& out) {
     Impl& r = *impl_;
     if (!r.captured || r.capture.framebuffer == 0) {
         return false;
@@ -376,7 +376,7 @@ bool Renderer::ReadLastFrame(Image& out) {
 }
 
 bool Renderer::SaveLastFrame(const std::string& path) {
-    Image image;
+    PixelImage image;
     if (!ReadLastFrame(image)) {
         Log::Error("Can't write the screenshot {}: no frame was drawn", path);
         return false;

@@ -35,7 +35,7 @@ class Renderer : public Module {
 
     // Keeps a copy of every presented frame so the last one can be saved after the run.
     void SetKeepLastFrame(bool on);
-    bool ReadLastFrame(Image& out);
+    bool ReadLastFrame(PixelImage& out);
     bool SaveLastFrame(const std::string& path);
     // Waits for the GPU after each frame (timed runs measure the whole frame).
     void SetFinishEachFrame(bool on);

@@ -7,13 +7,13 @@
 
 namespace engine {
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // top row first
 };
 
 // Returns false and says why in `error` (a folder that does not exist, a full disk...).
-bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);
+bool WritePng(const std::string& path, const PixelImage& image, std::string* error = nullptr);
 
 }  // namespace engine

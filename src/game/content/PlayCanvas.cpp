@@ -259,6 +259,7 @@ void BuildLoading(GameObject& root) {
 }
 
 void BuildFaderTemplate(GameObject& root) {
+    root.UseTransform<engine::RectTransform>();
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->SetSortingOrder(1000);
     auto* img = ui::Panel(&root.transform(), "FadeImage", Layout::Fill(), Color::Black(), SpriteShape::RoundedRect);

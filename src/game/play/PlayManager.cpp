@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "game/actors/player/PlayerManager.h"
@@ -35,7 +36,7 @@ PlayManager::PlayManager() {
 
 PlayManager* PlayManager::Instance() { return FindCachedInstance(_instance); }
 
-void PlayManager::SetLaunchPlay(GD::PLAY_MODE mode, int level) { launchPlay_ = LaunchPlay{true, mode, level}; }
+void PlayManager::SetLaunchPlay(GD::PLAY_MODE mode, int level) { launchPlay_ = PlayLaunch{true, mode, level}; }
 
 bool PlayManager::IsEndGame() const {
     if (!HasCurrentState()) {

@@ -12,12 +12,19 @@
 #include "game/core/StateMachines.h"
 
 namespace engine {
-class BlurEffect;
+class Camera;
 }
 
 namespace game {
 
 class SmoothFollowCam;
+
+// A play asked for on the command line: its mode and level, started without the lobby.
+struct PlayLaunch {
+    bool pending = false;
+    GlobalDefines::PLAY_MODE mode = GlobalDefines::PLAY_MODE::MAIN;
+    int level = 0;
+};
 
 struct SoundOnPlay {
     std::string clickUI;
@@ -160,14 +167,9 @@ private:
     engine::Routine DisableFeverRoutine(bool v);
 
     static inline engine::Ref<PlayManager> _instance;
-    struct LaunchPlay {
-        bool pending = false;
-        GD::PLAY_MODE mode = GD::PLAY_MODE::MAIN;
-        int level = 0;
-    };
-    static inline LaunchPlay launchPlay_;
+    static inline PlayLaunch launchPlay_;
     bool launchThisPlay_ = false;
-    engine::Ref<engine::Component> blur;
+    engine::Ref<engine::Camera> blur;
     engine::Ref<SmoothFollowCam> _camera;
 };
 

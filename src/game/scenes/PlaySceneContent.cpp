@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -101,6 +102,10 @@ void BuildInitializeScene(engine::Scene& scene) {
 }
 
 void BuildPlayScene(engine::Scene& scene) {
+    // The table set comes first so every text of the scene finds its language row.
+    if (engine::GameObject* tables = engine::Resources::Instantiate("Tables/TableManager")) {
+        tables->SetName("TableManager");
+    }
     Look();
     Sun(scene);
     MainCamera(scene);
