@@ -37,7 +37,9 @@ GameHarness::~GameHarness() {
     game::saved::ResetForNewRun();
 }
 
-void GameHarness::OnTrace(const std::string& line, void* self) { static_cast<GameHarness*>(self)->trace_.push_back(line); }
+void GameHarness::OnTrace(const std::string& line, void* self) {
+    static_cast<GameHarness*>(self)->trace_.push_back(line);
+}
 
 int GameHarness::Count(const std::string& fragment) const {
     int n = 0;

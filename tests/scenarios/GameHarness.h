@@ -12,7 +12,7 @@
 namespace test {
 
 class GameHarness {
-public:
+  public:
     explicit GameHarness(unsigned seed = 1234);
     ~GameHarness();
 
@@ -28,7 +28,7 @@ public:
 
     const std::filesystem::path& dataDir() const { return dir_.path(); }
 
-private:
+  private:
     static void OnTrace(const std::string& line, void* self);
     TempDir dir_;
     std::unique_ptr<engine::Application> app_;

@@ -70,7 +70,8 @@ TEST(PlayFlow, SurvivalLevelOneClearsAndTheNextStageIsLevelTwo) {
 
     // What is on disk: a fresh read of the store sees the new gold.
     engine::PreferenceStore::CloseCurrent();
-    EXPECT_NE(engine::PreferenceStore::Current().GetString("User").find("\"gold\":" + std::to_string(level1->rewardcoin)),
+    EXPECT_NE(engine::PreferenceStore::Current().GetString("User").find("\"gold\":" +
+                                                                        std::to_string(level1->rewardcoin)),
               std::string::npos);
 
     UIPlayManager::Instance()->startMenu->toNextGameBtn->Press();

@@ -12,16 +12,18 @@
 namespace game {
 
 namespace {
-bool Usable(const engine::Ref<engine::Button>& b) {
+bool Usable(const engine::Ref<engine::ui::Button>& b) {
     return b && b->gameObject().activeInHierarchy() && b->IsInteractable();
 }
-void Press(const engine::Ref<engine::Button>& b, const char* what) {
+void Press(const engine::Ref<engine::ui::Button>& b, const char* what) {
     engine::Trace::Line("autoplay presses {}", what);
     b->Press();
 }
 }  // namespace
 
-bool AutoPlayer::Waited(double seconds) { return engine::Time::unscaledTime() - stateSince_ >= seconds; }
+bool AutoPlayer::Waited(double seconds) {
+    return engine::Time::unscaledTime() - stateSince_ >= seconds;
+}
 
 void AutoPlayer::OnAfterLateUpdate() {
     PlayManager* pm = PlayManager::Instance();

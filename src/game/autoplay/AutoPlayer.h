@@ -10,13 +10,13 @@
 namespace game {
 
 struct AutoPlayOptions {
-    int plays = 1;                 // finished plays before the run ends (0: never)
-    bool acceptContinue = false;   // take the continue offer instead of declining it
-    bool goToLobby = false;        // at the finish menu go home instead of retry / next stage
+    int plays = 1;                // finished plays before the run ends (0: never)
+    bool acceptContinue = false;  // take the continue offer instead of declining it
+    bool goToLobby = false;       // at the finish menu go home instead of retry / next stage
 };
 
 class AutoPlayer : public engine::Module {
-public:
+  public:
     explicit AutoPlayer(AutoPlayOptions options) : options_(options) {}
 
     void OnAfterLateUpdate() override;
@@ -24,7 +24,7 @@ public:
     int finishedPlays() const { return finishedPlays_; }
     int continuesTaken() const { return continuesTaken_; }
 
-private:
+  private:
     void InLobby();
     void InContinueMenu();
     void InFinishMenu();

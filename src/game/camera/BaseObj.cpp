@@ -24,7 +24,9 @@ void CollectActive(engine::Transform& t, std::vector<engine::Ref<engine::Transfo
 }
 }  // namespace
 
-BaseObj* BaseObj::Instance() { return FindCachedInstance(_instance); }
+BaseObj* BaseObj::Instance() {
+    return FindCachedInstance(_instance);
+}
 
 void BaseObj::Awake() {
     ChangeMainBaseTransform();
@@ -44,8 +46,8 @@ void BaseObj::ResetOtherBaseTransform() {
     const engine::Vector3 p = mainBaseTransform->position();
     const float s = static_cast<float>(GlobalData::cubeSize);
     _dicPos = {
-        {1, {p.x - s, p.y, p.z + s}}, {2, {p.x, p.y, p.z + s}}, {3, {p.x + s, p.y, p.z + s}},
-        {4, {p.x - s, p.y, p.z}},     {5, {p.x + s, p.y, p.z}}, {6, {p.x - s, p.y, p.z - s}},
+        {1, {p.x - s, p.y, p.z + s}}, {2, {p.x, p.y, p.z + s}},     {3, {p.x + s, p.y, p.z + s}},
+        {4, {p.x - s, p.y, p.z}},     {5, {p.x + s, p.y, p.z}},     {6, {p.x - s, p.y, p.z - s}},
         {7, {p.x, p.y, p.z - s}},     {8, {p.x + s, p.y, p.z - s}},
     };
     int key = 1;

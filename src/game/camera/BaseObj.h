@@ -13,7 +13,7 @@
 namespace game {
 
 class BaseObj : public engine::Component {
-public:
+  public:
     enum class BASECDIRECTION { NONE = 0, NORTH = 2, WEST = 4, EAST = 5, SOUTH = 7 };
 
     static BaseObj* Instance();
@@ -36,13 +36,13 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     static inline engine::Ref<BaseObj> _instance;
 };
 
 // Hands a shadow plane height to the material of the object's renderer.
 class PlanarShadow : public engine::Component {
-public:
+  public:
     float planeHeight = 0.f;
     void Awake() override;
 };

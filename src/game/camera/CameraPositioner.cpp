@@ -24,7 +24,9 @@ constexpr Preset kPresets[] = {
     {"Setting2", {0.f, 34.f, -31.f}, {45.f, 0.f, 0.f}, true, 14.f},
 };
 
-std::string Xyz(const engine::Vector3& v) { return fmt::format("x:{0}, y:{1}, z:{2}", v.x, v.y, v.z); }
+std::string Xyz(const engine::Vector3& v) {
+    return fmt::format("x:{0}, y:{1}, z:{2}", v.x, v.y, v.z);
+}
 }  // namespace
 
 void CameraPositioner::ApplyPreset(int index) {
@@ -73,7 +75,8 @@ void CameraPositioner::OnGUI() {
     const float top = h * 0.1f + font;
     engine::GUI::Box(engine::Rect{10.f, top, w * 0.7f, font * 3.f}, "Controller", style);
     for (int i = 0; i < 3; ++i) {
-        engine::Rect r{10.f + font * 0.5f + i * (font * 5.f + font * 0.5f), top + font * 1.4f, font * 5.f, font * 1.5f};
+        engine::Rect r{10.f + font * 0.5f + i * (font * 5.f + font * 0.5f), top + font * 1.4f, font * 5.f,
+                       font * 1.5f};
         if (engine::GUI::Button(r, kPresets[i].name, style)) {
             ApplyPreset(i);
         }

@@ -7,7 +7,7 @@
 namespace game {
 
 class CameraPositioner : public engine::Component {
-public:
+  public:
     bool visible = false;
 
     void Awake() override { SetUseGUILayout(true); }

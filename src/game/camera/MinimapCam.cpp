@@ -17,7 +17,8 @@ void minimapCam::LateUpdate() {
         return;
     }
     engine::Vector3 tp = target->position();
-    float y = engine::math::Lerp(transform().position().y, tp.y + height, heightDamping * engine::Time::deltaTime());
+    float y = engine::math::Lerp(transform().position().y, tp.y + height,
+                                 heightDamping * engine::Time::deltaTime());
     transform().SetPosition({tp.x, y, tp.z});
     // Looking straight down: keep north (+z) at the top of the minimap.
     transform().LookAt(tp, engine::math::kForward);

@@ -7,7 +7,7 @@
 namespace game {
 
 class minimapCam : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Transform> playerTransform;
     float distance = 30.f;  // kept for the scene's settings; the minimap does not use it
     float height = 35.f;

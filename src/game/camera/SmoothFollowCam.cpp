@@ -18,7 +18,9 @@ float LerpAngle(float a, float b, float t) {
 }
 }  // namespace
 
-SmoothFollowCam* SmoothFollowCam::Instance() { return FindCachedInstance(_instance); }
+SmoothFollowCam* SmoothFollowCam::Instance() {
+    return FindCachedInstance(_instance);
+}
 
 void SmoothFollowCam::Awake() {
     distance = 18.f;
@@ -58,7 +60,8 @@ void SmoothFollowCam::LateUpdate() {
     float wantedHeight = target->position().y + height;
     float yaw = LerpAngle(self.eulerAngles().y, wantedYaw, rotationDamping * dt);
     float y = engine::math::Lerp(self.position().y, wantedHeight, heightDamping * dt);
-    engine::Vector3 pos = target->position() - (engine::math::Euler(0.f, yaw, 0.f) * engine::math::kForward) * distance;
+    engine::Vector3 pos =
+        target->position() - (engine::math::Euler(0.f, yaw, 0.f) * engine::math::kForward) * distance;
     pos.y = y;
     self.SetPosition(pos);
     self.LookAt(*target);
@@ -75,7 +78,9 @@ void SmoothFollowCam::StartShakeCamera(float amount, float duration) {
     _coroutineShakeCamera = StartRoutine(ShakeCamera(), "ShakeCamera");
 }
 
-void SmoothFollowCam::StartShakeCamera() { StartShakeCamera(shakeAmount, shakeDuration); }
+void SmoothFollowCam::StartShakeCamera() {
+    StartShakeCamera(shakeAmount, shakeDuration);
+}
 
 void SmoothFollowCam::Reset() {
     shakeDuration = _backupShakeDuration;
@@ -90,7 +95,8 @@ engine::Routine SmoothFollowCam::ShakeCamera() {
         const float dt = engine::Time::deltaTime();
         if (camTransform) {
             engine::Vector3 goal = _backupLocalPosition + engine::Random::insideUnitSphere() * shakeAmount;
-            camTransform->SetLocalPosition(engine::math::Lerp(camTransform->localPosition(), goal, dt * yPos));
+            camTransform->SetLocalPosition(
+                engine::math::Lerp(camTransform->localPosition(), goal, dt * yPos));
         }
         shakeDuration -= dt * decreaseFactor;
         co_await engine::NextFrame{};

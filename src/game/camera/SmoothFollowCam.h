@@ -9,7 +9,7 @@
 namespace game {
 
 class SmoothFollowCam : public engine::Component {
-public:
+  public:
     static SmoothFollowCam* Instance();
 
     engine::Ref<engine::Transform> playerTransform;
@@ -36,7 +36,7 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-private:
+  private:
     engine::Routine ShakeCamera();
 
     static inline engine::Ref<SmoothFollowCam> _instance;

@@ -19,8 +19,8 @@ using engine::Vector3;
 
 // A decoration under the tile's decor root, placed relative to the tile's centre. The decor
 // root is not beneath BaseObj (which must hold only the nine tiles); it follows its tile.
-GameObject* Prop(GameObject& decor, const char* name, PrimitiveType shape, const Color& color, const Vector3& pos,
-                 const Vector3& size, float yaw = 0.f, bool shadows = true) {
+GameObject* Prop(GameObject& decor, const char* name, PrimitiveType shape, const Color& color,
+                 const Vector3& pos, const Vector3& size, float yaw = 0.f, bool shadows = true) {
     GameObject* go = GameObject::Create(name);
     go->transform().SetParent(&decor.transform(), false);
     go->transform().SetLocalPosition(pos);
@@ -43,7 +43,8 @@ void GroundPattern(GameObject& tile, std::mt19937& rng) {
         for (int iz = 0; iz < cells; ++iz) {
             bool road = (ix == 1 || iz == 2);
             Color c = road ? asphalt[pick(rng)] : grass[pick(rng)];
-            Vector3 p = centre + Vector3{(ix + 0.5f) * cell - kTileSize / 2, 0.005f, (iz + 0.5f) * cell - kTileSize / 2};
+            Vector3 p = centre + Vector3{(ix + 0.5f) * cell - kTileSize / 2, 0.005f,
+                                         (iz + 0.5f) * cell - kTileSize / 2};
             Prop(tile, "Patch", PrimitiveType::Box, c, p, {cell * 0.98f, 0.01f, cell * 0.98f}, 0.f, false);
         }
     }
@@ -51,10 +52,10 @@ void GroundPattern(GameObject& tile, std::mt19937& rng) {
     const Color paint = Color::Hex(0xe8e2c8);
     for (int i = 0; i < 8; ++i) {
         float t = (i + 0.5f) * kTileSize / 8 - kTileSize / 2;
-        Prop(tile, "Marking", PrimitiveType::Box, paint, centre + Vector3{1.5f * cell - kTileSize / 2, 0.02f, t},
-             {0.5f, 0.01f, 3.f}, 0.f, false);
-        Prop(tile, "Marking", PrimitiveType::Box, paint, centre + Vector3{t, 0.02f, 2.5f * cell - kTileSize / 2},
-             {3.f, 0.01f, 0.5f}, 0.f, false);
+        Prop(tile, "Marking", PrimitiveType::Box, paint,
+             centre + Vector3{1.5f * cell - kTileSize / 2, 0.02f, t}, {0.5f, 0.01f, 3.f}, 0.f, false);
+        Prop(tile, "Marking", PrimitiveType::Box, paint,
+             centre + Vector3{t, 0.02f, 2.5f * cell - kTileSize / 2}, {3.f, 0.01f, 0.5f}, 0.f, false);
     }
 }
 
@@ -72,12 +73,15 @@ void Props(GameObject& tile, std::mt19937& rng) {
         float kind = unit(rng);
         if (kind < 0.35f) {
             float s = 0.8f + unit(rng) * 1.2f;
-            Prop(tile, "Rock", PrimitiveType::Sphere, rock, p + Vector3{0, s * 0.3f, 0}, {s * 1.3f, s * 0.7f, s}, yaw(rng));
+            Prop(tile, "Rock", PrimitiveType::Sphere, rock, p + Vector3{0, s * 0.3f, 0},
+                 {s * 1.3f, s * 0.7f, s}, yaw(rng));
         } else if (kind < 0.7f) {
             Prop(tile, "Trunk", PrimitiveType::Cylinder, trunk, p + Vector3{0, 1.f, 0}, {0.5f, 1.f, 0.5f});
-            Prop(tile, "Leaves", PrimitiveType::Cone, leaves[i % 2], p + Vector3{0, 3.2f, 0}, {3.f, 3.5f, 3.f});
+            Prop(tile, "Leaves", PrimitiveType::Cone, leaves[i % 2], p + Vector3{0, 3.2f, 0},
+                 {3.f, 3.5f, 3.f});
         } else {
-            Prop(tile, "Crate", PrimitiveType::Box, crate, p + Vector3{0, 0.6f, 0}, {1.2f, 1.2f, 1.2f}, yaw(rng));
+            Prop(tile, "Crate", PrimitiveType::Box, crate, p + Vector3{0, 0.6f, 0}, {1.2f, 1.2f, 1.2f},
+                 yaw(rng));
         }
     }
 }

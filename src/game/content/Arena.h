@@ -12,7 +12,7 @@ namespace game::content {
 
 // Keeps a tile's decorations on the tile when the floor is laid out anew.
 class TileDecor : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Transform> tile;
     void LateUpdate() override;
 };

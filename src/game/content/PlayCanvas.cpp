@@ -20,19 +20,19 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::SpriteShape;
-using engine::TextAlignment;
 using engine::Transform;
+using engine::ui::SpriteShape;
+using engine::ui::TextAlignment;
 using ui::Layout;
 namespace pal = ui::palette;
 
 // Fills `text` from the language table whenever its object is enabled.
-void Localize(engine::Text* text, int id) {
+void Localize(engine::ui::Text* text, int id) {
     if (!text) {
         return;
     }
     auto* loc = text->gameObject().AddComponent<LocalizedStaticText>();
-    engine::Ref<engine::Text> ref(text);
+    engine::Ref<engine::ui::Text> ref(text);
     loc->texts.push_back({id, [ref](const std::string& s) {
                               if (ref) {
                                   ref->SetText(s);
@@ -40,16 +40,16 @@ void Localize(engine::Text* text, int id) {
                           }});
 }
 
-engine::Button* LocalizedButton(Transform* parent, const char* name, const Layout& l, int textId, const Color& c,
-                                int fontSize = 34) {
-    engine::Button* b = ui::MakeButton(parent, name, l, "", c, fontSize);
+engine::ui::Button* LocalizedButton(Transform* parent, const char* name, const Layout& l, int textId,
+                                    const Color& c, int fontSize = 34) {
+    engine::ui::Button* b = ui::MakeButton(parent, name, l, "", c, fontSize);
     Localize(ui::ButtonLabel(*b), textId);
     return b;
 }
 
-engine::Text* Title(Transform* parent, const Layout& l, int size) {
-    engine::Text* t = ui::Label(parent, "Title", l, "HORDE RUNNER", size, pal::kAccent);
-    t->SetFontStyle(engine::FontStyle::Bold);
+engine::ui::Text* Title(Transform* parent, const Layout& l, int size) {
+    engine::ui::Text* t = ui::Label(parent, "Title", l, "HORDE RUNNER", size, pal::kAccent);
+    t->SetFontStyle(engine::ui::FontStyle::Bold);
     t->SetOutline(Color(0.1f, 0.05f, 0.02f, 0.9f), 3.f);
     return t;
 }
@@ -59,38 +59,48 @@ TopMenu* BuildTopMenu(Transform* canvas) {
     auto* menu = root->AddComponent<TopMenu>();
     Transform* t = &root->transform();
     ui::Panel(t, "Bar", Layout::Top(150.f), Color(0.05f, 0.06f, 0.07f, 0.62f), SpriteShape::RoundedRect);
-    menu->stageInfo = ui::Label(t, "Stage", Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {24.f, -16.f}, {260.f, 50.f}},
-                                "", 34, pal::kText, TextAlignment::MiddleLeft);
-    menu->txtScore = ui::Label(t, "Score", Layout::At(0.5f, 1.f, 0.f, -42.f, 260.f, 60.f), "0", 46, pal::kText);
+    menu->stageInfo =
+        ui::Label(t, "Stage", Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {24.f, -16.f}, {260.f, 50.f}}, "",
+                  34, pal::kText, TextAlignment::MiddleLeft);
+    menu->txtScore =
+        ui::Label(t, "Score", Layout::At(0.5f, 1.f, 0.f, -42.f, 260.f, 60.f), "0", 46, pal::kText);
 
-    GameObject* goldObj = ui::Node(t, "Gold", Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-110.f, -16.f}, {200.f, 50.f}});
+    GameObject* goldObj =
+        ui::Node(t, "Gold", Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-110.f, -16.f}, {200.f, 50.f}});
     menu->goldObj = goldObj;
-    menu->goldimg = ui::Icon(&goldObj->transform(), "Coin", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {44.f, 44.f}},
+    menu->goldimg = ui::Icon(&goldObj->transform(), "Coin",
+                             Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {44.f, 44.f}},
                              SpriteShape::Coin, pal::kGold);
-    menu->gold = ui::Label(&goldObj->transform(), "Amount", Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {28.f, 0.f}, {-56.f, 0.f}},
-                           "0", 34, pal::kGold, TextAlignment::MiddleLeft);
+    menu->gold = ui::Label(&goldObj->transform(), "Amount",
+                           Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {28.f, 0.f}, {-56.f, 0.f}}, "0", 34,
+                           pal::kGold, TextAlignment::MiddleLeft);
 
     GameObject* goal = ui::Node(t, "Goal", Layout::At(0.5f, 1.f, 0.f, -112.f, 420.f, 44.f));
     menu->goalTotalObj = goal;
     ui::Panel(&goal->transform(), "GaugeBack", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.45f));
-    engine::Image* fill = ui::Panel(&goal->transform(), "Gauge", Layout::Fill(3.f), pal::kGood, SpriteShape::RoundedRect);
-    fill->SetType(engine::ImageType::Filled);
-    fill->SetFillMethod(engine::FillMethod::Horizontal);
+    engine::ui::Image* fill =
+        ui::Panel(&goal->transform(), "Gauge", Layout::Fill(3.f), pal::kGood, SpriteShape::RoundedRect);
+    fill->SetType(engine::ui::ImageType::Filled);
+    fill->SetFillMethod(engine::ui::FillMethod::Horizontal);
     fill->SetFillAmount(0.f);
     menu->goalGuageImg = fill;
-    menu->goalIcon = ui::Icon(&goal->transform(), "Icon", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {1.f, 0.5f}, {-8.f, 0.f}, {40.f, 40.f}},
+    menu->goalIcon = ui::Icon(&goal->transform(), "Icon",
+                              Layout{{0.f, 0.5f}, {0.f, 0.5f}, {1.f, 0.5f}, {-8.f, 0.f}, {40.f, 40.f}},
                               SpriteShape::Star, pal::kText);
     menu->txtMissionProcess = ui::Label(&goal->transform(), "Mission", Layout::Fill(), "", 30, pal::kText);
 
-    GameObject* lives = ui::Node(t, "Lives", Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {24.f, -76.f}, {160.f, 48.f}});
+    GameObject* lives =
+        ui::Node(t, "Lives", Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {24.f, -76.f}, {160.f, 48.f}});
     for (int i = 0; i < 3; ++i) {
-        engine::Image* heart = ui::Icon(&lives->transform(), "Life" + std::to_string(i),
-                                        Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {i * 52.f, 0.f}, {44.f, 44.f}},
-                                        SpriteShape::Heart, pal::kBad);
+        engine::ui::Image* heart =
+            ui::Icon(&lives->transform(), "Life" + std::to_string(i),
+                     Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {i * 52.f, 0.f}, {44.f, 44.f}},
+                     SpriteShape::Heart, pal::kBad);
         menu->lifes.emplace_back(&heart->gameObject());
     }
-    engine::Button* pause = ui::MakeButton(t, "Pause", Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-16.f, -16.f}, {76.f, 76.f}},
-                                           "", Color(0.2f, 0.23f, 0.26f, 0.9f));
+    engine::ui::Button* pause =
+        ui::MakeButton(t, "Pause", Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-16.f, -16.f}, {76.f, 76.f}},
+                       "", Color(0.2f, 0.23f, 0.26f, 0.9f));
     ui::Icon(&pause->transform(), "Icon", Layout::Fill(16.f), SpriteShape::Pause, pal::kText);
     engine::Ref<TopMenu> menuRef(menu);
     pause->onClick.Subscribe([menuRef] {
@@ -99,7 +109,8 @@ TopMenu* BuildTopMenu(Transform* canvas) {
         }
     });
     menu->_pauseObj = &pause->gameObject();
-    menu->txtItemtime = ui::Label(t, "ItemTime", Layout::At(0.5f, 1.f, 0.f, -180.f, 200.f, 60.f), "", 48, pal::kAccent);
+    menu->txtItemtime =
+        ui::Label(t, "ItemTime", Layout::At(0.5f, 1.f, 0.f, -180.f, 200.f, 60.f), "", 48, pal::kAccent);
     return menu;
 }
 
@@ -109,47 +120,65 @@ StartMenu* BuildStartMenu(Transform* canvas) {
     Transform* t = &root->transform();
     GameObject* title = ui::Node(t, "TitleGroup", Layout::At(0.5f, 1.f, 0.f, -260.f, 660.f, 240.f));
     menu->goTitle = title;
-    engine::Image* badge = ui::Panel(&title->transform(), "TitleImg", Layout::Fill(), Color(0.08f, 0.09f, 0.1f, 0.75f));
+    engine::ui::Image* badge =
+        ui::Panel(&title->transform(), "TitleImg", Layout::Fill(), Color(0.08f, 0.09f, 0.1f, 0.75f));
     menu->titleImg = badge;
     Title(&badge->transform(), Layout::Fill(12.f), 92);
-    ui::Label(&badge->transform(), "Tagline", Layout::Bottom(50.f, 14.f), "DRIVE  ·  DODGE  ·  RESCUE", 26, pal::kMuted);
+    ui::Label(&badge->transform(), "Tagline", Layout::Bottom(50.f, 14.f), "DRIVE  ·  DODGE  ·  RESCUE", 26,
+              pal::kMuted);
 
-    GameObject* goldObj = ui::Node(t, "Gold", Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-24.f, -24.f}, {220.f, 56.f}});
+    GameObject* goldObj =
+        ui::Node(t, "Gold", Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-24.f, -24.f}, {220.f, 56.f}});
     ui::Panel(&goldObj->transform(), "Back", Layout::Fill(), pal::kPanel);
-    ui::Icon(&goldObj->transform(), "Coin", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {8.f, 0.f}, {42.f, 42.f}},
-             SpriteShape::Coin, pal::kGold);
-    menu->gold = ui::Label(&goldObj->transform(), "Amount", Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {26.f, 0.f}, {-70.f, 0.f}},
-                           "0", 34, pal::kGold, TextAlignment::MiddleRight);
+    ui::Icon(&goldObj->transform(), "Coin",
+             Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {8.f, 0.f}, {42.f, 42.f}}, SpriteShape::Coin,
+             pal::kGold);
+    menu->gold = ui::Label(&goldObj->transform(), "Amount",
+                           Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {26.f, 0.f}, {-70.f, 0.f}}, "0", 34,
+                           pal::kGold, TextAlignment::MiddleRight);
 
-    menu->stagetext = ui::Label(t, "StageText", Layout::At(0.5f, 0.5f, 0.f, 150.f, 600.f, 56.f), "", 38, pal::kText);
+    menu->stagetext =
+        ui::Label(t, "StageText", Layout::At(0.5f, 0.5f, 0.f, 150.f, 600.f, 56.f), "", 38, pal::kText);
     GameObject* bar = ui::Node(t, "StageInfo", Layout::At(0.5f, 0.5f, 0.f, 90.f, 520.f, 26.f));
     menu->stageInfo = bar;
     ui::Panel(&bar->transform(), "Back", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.5f));
-    engine::Image* gauge = ui::Panel(&bar->transform(), "Fill", Layout::Fill(3.f), pal::kAccent);
-    gauge->SetType(engine::ImageType::Filled);
-    gauge->SetFillMethod(engine::FillMethod::Horizontal);
+    engine::ui::Image* gauge = ui::Panel(&bar->transform(), "Fill", Layout::Fill(3.f), pal::kAccent);
+    gauge->SetType(engine::ui::ImageType::Filled);
+    gauge->SetFillMethod(engine::ui::FillMethod::Horizontal);
     menu->stageguage = gauge;
-    engine::Image* marker = ui::Icon(&bar->transform(), "Marker", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {46.f, 46.f}},
-                                     SpriteShape::Star, pal::kGold);
+    engine::ui::Image* marker = ui::Icon(
+        &bar->transform(), "Marker", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {46.f, 46.f}},
+        SpriteShape::Star, pal::kGold);
     menu->iconpos = &ui::RectOf(marker->gameObject());
 
     const Color startColor = pal::kAccent;
     const Color secondary = Color(0.2f, 0.42f, 0.62f, 1.f);
-    menu->startBtn = LocalizedButton(t, "StartBtn", Layout::At(0.5f, 0.f, 0.f, 360.f, 420.f, 120.f), TextId::START, startColor, 52);
-    menu->missionBtnHome = LocalizedButton(t, "ModeBtn", Layout::At(0.5f, 0.f, -160.f, 220.f, 300.f, 96.f), TextId::MODES, secondary);
-    menu->chaSelectBtn = LocalizedButton(t, "ChaBtn", Layout::At(0.5f, 0.f, 160.f, 220.f, 300.f, 96.f), TextId::CHARACTERS, secondary);
-    menu->settingBtn = ui::MakeButton(t, "SettingBtn", Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {24.f, -24.f}, {76.f, 76.f}}, "",
-                                      pal::kPanelLight);
+    menu->startBtn = LocalizedButton(t, "StartBtn", Layout::At(0.5f, 0.f, 0.f, 360.f, 420.f, 120.f),
+                                     TextId::START, startColor, 52);
+    menu->missionBtnHome = LocalizedButton(t, "ModeBtn", Layout::At(0.5f, 0.f, -160.f, 220.f, 300.f, 96.f),
+                                           TextId::MODES, secondary);
+    menu->chaSelectBtn = LocalizedButton(t, "ChaBtn", Layout::At(0.5f, 0.f, 160.f, 220.f, 300.f, 96.f),
+                                         TextId::CHARACTERS, secondary);
+    menu->settingBtn = ui::MakeButton(t, "SettingBtn",
+                                      Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {24.f, -24.f}, {76.f, 76.f}},
+                                      "", pal::kPanelLight);
     ui::Icon(&menu->settingBtn->transform(), "Icon", Layout::Fill(14.f), SpriteShape::Gear, pal::kText);
-    menu->leaderBoardBtn = LocalizedButton(t, "LeaderBoardBtn", Layout::At(0.5f, 0.f, -160.f, 110.f, 300.f, 80.f), TextId::LEADERBOARD,
-                                           pal::kPanelLight, 28);
-    menu->achievementBtn = LocalizedButton(t, "AchievementBtn", Layout::At(0.5f, 0.f, 160.f, 110.f, 300.f, 80.f), TextId::ACHIEVEMENTS,
-                                           pal::kPanelLight, 28);
-    menu->toNextGameBtn = LocalizedButton(t, "NextBtn", Layout::At(0.5f, 0.f, 0.f, 360.f, 420.f, 110.f), TextId::NEXT_STAGE, pal::kGood, 46);
-    menu->retryBtn = LocalizedButton(t, "RetryBtn", Layout::At(0.5f, 0.f, 0.f, 360.f, 420.f, 110.f), TextId::RETRY, startColor, 46);
-    menu->missionBtnFinish = LocalizedButton(t, "ModeFinishBtn", Layout::At(0.5f, 0.f, -160.f, 220.f, 300.f, 96.f), TextId::MODES, secondary);
-    menu->homeBtnOnFinish = LocalizedButton(t, "HomeBtn", Layout::At(0.5f, 0.f, 160.f, 220.f, 300.f, 96.f), TextId::HOME, secondary);
-    for (auto* b : {menu->toNextGameBtn.get(), menu->retryBtn.get(), menu->missionBtnFinish.get(), menu->homeBtnOnFinish.get()}) {
+    menu->leaderBoardBtn =
+        LocalizedButton(t, "LeaderBoardBtn", Layout::At(0.5f, 0.f, -160.f, 110.f, 300.f, 80.f),
+                        TextId::LEADERBOARD, pal::kPanelLight, 28);
+    menu->achievementBtn =
+        LocalizedButton(t, "AchievementBtn", Layout::At(0.5f, 0.f, 160.f, 110.f, 300.f, 80.f),
+                        TextId::ACHIEVEMENTS, pal::kPanelLight, 28);
+    menu->toNextGameBtn = LocalizedButton(t, "NextBtn", Layout::At(0.5f, 0.f, 0.f, 360.f, 420.f, 110.f),
+                                          TextId::NEXT_STAGE, pal::kGood, 46);
+    menu->retryBtn = LocalizedButton(t, "RetryBtn", Layout::At(0.5f, 0.f, 0.f, 360.f, 420.f, 110.f),
+                                     TextId::RETRY, startColor, 46);
+    menu->missionBtnFinish = LocalizedButton(
+        t, "ModeFinishBtn", Layout::At(0.5f, 0.f, -160.f, 220.f, 300.f, 96.f), TextId::MODES, secondary);
+    menu->homeBtnOnFinish = LocalizedButton(t, "HomeBtn", Layout::At(0.5f, 0.f, 160.f, 220.f, 300.f, 96.f),
+                                            TextId::HOME, secondary);
+    for (auto* b : {menu->toNextGameBtn.get(), menu->retryBtn.get(), menu->missionBtnFinish.get(),
+                    menu->homeBtnOnFinish.get()}) {
         b->gameObject().SetActive(false);
     }
     menu->version = ui::Label(t, "Version", Layout::Bottom(40.f, 20.f), "", 22, pal::kMuted);
@@ -172,8 +201,9 @@ void BuildMessages(UIPlayManager& ui, Transform* canvas) {
     };
     for (std::size_t i = 0; i < 4; ++i) {
         const Spec& s = specs[i];
-        engine::Text* t = ui::Label(canvas, s.name, Layout::At(0.5f, 0.58f, 0.f, 0.f, 700.f, 170.f), "", 120, s.color);
-        t->SetFontStyle(engine::FontStyle::Bold);
+        engine::ui::Text* t =
+            ui::Label(canvas, s.name, Layout::At(0.5f, 0.58f, 0.f, 0.f, 700.f, 170.f), "", 120, s.color);
+        t->SetFontStyle(engine::ui::FontStyle::Bold);
         t->SetOutline(Color(0.f, 0.f, 0.f, 0.85f), 4.f);
         Localize(t, s.textId);
         t->gameObject().SetActive(false);
@@ -182,29 +212,38 @@ void BuildMessages(UIPlayManager& ui, Transform* canvas) {
 }
 
 UIContinueMenu* BuildContinueMenu(Transform* canvas) {
-    engine::Image* panel = ui::Panel(canvas, "ContinueMenu", Layout::At(0.5f, 0.5f, 0.f, 60.f, 600.f, 640.f), pal::kPanel);
+    engine::ui::Image* panel =
+        ui::Panel(canvas, "ContinueMenu", Layout::At(0.5f, 0.5f, 0.f, 60.f, 600.f, 640.f), pal::kPanel);
     auto* menu = panel->gameObject().AddComponent<UIContinueMenu>();
     Transform* t = &panel->transform();
     Localize(ui::Label(t, "Title", Layout::Top(90.f, 20.f), "", 54, pal::kAccent), TextId::CONTINUE);
     GameObject* score = ui::Node(t, "Score", Layout::At(0.5f, 1.f, 0.f, -190.f, 520.f, 150.f));
     menu->score = score;
     menu->scoretxt = ui::Label(&score->transform(), "Label", Layout::Top(44.f), "", 30, pal::kMuted);
-    menu->totalScore = ui::Label(&score->transform(), "Value", Layout::At(0.5f, 0.5f, 0.f, -4.f, 500.f, 64.f), "0", 56, pal::kText);
+    menu->totalScore = ui::Label(&score->transform(), "Value", Layout::At(0.5f, 0.5f, 0.f, -4.f, 500.f, 64.f),
+                                 "0", 56, pal::kText);
     menu->bestScore = ui::Label(&score->transform(), "Best", Layout::Bottom(36.f), "", 26, pal::kMuted);
     GameObject* coin = ui::Node(t, "Coin", Layout::At(0.5f, 1.f, 0.f, -300.f, 300.f, 56.f));
     menu->coin = coin;
-    ui::Icon(&coin->transform(), "Icon", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {46.f, 46.f}}, SpriteShape::Coin, pal::kGold);
-    menu->totalCoin = ui::Label(&coin->transform(), "Amount", Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {28.f, 0.f}, {-56.f, 0.f}}, "0",
+    ui::Icon(&coin->transform(), "Icon",
+             Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {46.f, 46.f}}, SpriteShape::Coin,
+             pal::kGold);
+    menu->totalCoin = ui::Label(&coin->transform(), "Amount",
+                                Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {28.f, 0.f}, {-56.f, 0.f}}, "0",
                                 38, pal::kGold, TextAlignment::MiddleLeft);
-    menu->txtRevive = ui::Label(t, "Revive", Layout::At(0.5f, 0.5f, 0.f, -60.f, 520.f, 50.f), "", 30, pal::kText);
+    menu->txtRevive =
+        ui::Label(t, "Revive", Layout::At(0.5f, 0.5f, 0.f, -60.f, 520.f, 50.f), "", 30, pal::kText);
     ui::Panel(t, "GaugeBack", Layout::At(0.5f, 0.5f, 0.f, -112.f, 500.f, 26.f), Color(0.f, 0.f, 0.f, 0.5f));
-    engine::Image* gauge = ui::Panel(t, "Gauge", Layout::At(0.5f, 0.5f, 0.f, -112.f, 494.f, 20.f), pal::kAccent);
-    gauge->SetType(engine::ImageType::Filled);
-    gauge->SetFillMethod(engine::FillMethod::Horizontal);
-    gauge->SetFillOrigin(engine::Image::Right);
+    engine::ui::Image* gauge =
+        ui::Panel(t, "Gauge", Layout::At(0.5f, 0.5f, 0.f, -112.f, 494.f, 20.f), pal::kAccent);
+    gauge->SetType(engine::ui::ImageType::Filled);
+    gauge->SetFillMethod(engine::ui::FillMethod::Horizontal);
+    gauge->SetFillOrigin(engine::ui::Image::Right);
     menu->imgReviveGuage = gauge;
-    menu->reviveBtn = LocalizedButton(t, "ReviveBtn", Layout::At(0.5f, 0.f, 0.f, 150.f, 460.f, 96.f), TextId::WATCH_VIDEO, pal::kGood, 36);
-    menu->toNewGame = LocalizedButton(t, "GiveUpBtn", Layout::At(0.5f, 0.f, 0.f, 50.f, 300.f, 72.f), TextId::GIVE_UP, pal::kPanelLight, 30);
+    menu->reviveBtn = LocalizedButton(t, "ReviveBtn", Layout::At(0.5f, 0.f, 0.f, 150.f, 460.f, 96.f),
+                                      TextId::WATCH_VIDEO, pal::kGood, 36);
+    menu->toNewGame = LocalizedButton(t, "GiveUpBtn", Layout::At(0.5f, 0.f, 0.f, 50.f, 300.f, 72.f),
+                                      TextId::GIVE_UP, pal::kPanelLight, 30);
     panel->gameObject().SetActive(false);
     return menu;
 }
@@ -218,7 +257,8 @@ UIFinishMenu* BuildFinishMenu(Transform* canvas) {
     GameObject* score = ui::Node(t, "Score", Layout::At(0.5f, 0.5f, 0.f, 20.f, 540.f, 170.f));
     menu->score = score;
     menu->scoretxt = ui::Label(&score->transform(), "Label", Layout::Top(44.f), "", 30, pal::kMuted);
-    menu->totalScore = ui::Label(&score->transform(), "Value", Layout::At(0.5f, 0.5f, 0.f, 0.f, 520.f, 70.f), "0", 62, pal::kText);
+    menu->totalScore = ui::Label(&score->transform(), "Value", Layout::At(0.5f, 0.5f, 0.f, 0.f, 520.f, 70.f),
+                                 "0", 62, pal::kText);
     menu->bestScore = ui::Label(&score->transform(), "Best", Layout::Bottom(38.f), "", 28, pal::kMuted);
     GameObject* reward = ui::Node(t, "Reward", Layout::At(0.5f, 0.5f, 0.f, 40.f, 540.f, 70.f));
     menu->reward = reward;
@@ -226,24 +266,29 @@ UIFinishMenu* BuildFinishMenu(Transform* canvas) {
     reward->SetActive(false);
     GameObject* coin = ui::Node(t, "Coin", Layout::At(0.5f, 0.f, 0.f, 80.f, 320.f, 64.f));
     menu->coinGroup = coin;
-    ui::Icon(&coin->transform(), "Icon", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {54.f, 54.f}}, SpriteShape::Coin, pal::kGold);
-    menu->totalCoin = ui::Label(&coin->transform(), "Amount", Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {32.f, 0.f}, {-64.f, 0.f}}, "",
+    ui::Icon(&coin->transform(), "Icon",
+             Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {54.f, 54.f}}, SpriteShape::Coin,
+             pal::kGold);
+    menu->totalCoin = ui::Label(&coin->transform(), "Amount",
+                                Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {32.f, 0.f}, {-64.f, 0.f}}, "",
                                 46, pal::kGold, TextAlignment::MiddleLeft);
     GameObject* achi = ui::Node(t, "Achievement", Layout::Bottom(60.f, -70.f));
     menu->achiRewardObj = achi;
-    menu->txtAchi_message = ui::Label(&achi->transform(), "Message", Layout{{0.f, 0.f}, {0.7f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}},
-                                      "", 28, pal::kText);
-    menu->txtAchireward = ui::Label(&achi->transform(), "Amount", Layout{{0.7f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}}, "",
-                                    30, pal::kGold);
+    menu->txtAchi_message =
+        ui::Label(&achi->transform(), "Message",
+                  Layout{{0.f, 0.f}, {0.7f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}}, "", 28, pal::kText);
+    menu->txtAchireward =
+        ui::Label(&achi->transform(), "Amount",
+                  Layout{{0.7f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}}, "", 30, pal::kGold);
     achi->SetActive(false);
     root->SetActive(false);
     return menu;
 }
 
 void BuildLoading(GameObject& root) {
-    auto* rt = root.UseTransform<engine::RectTransform>();
+    auto* rt = root.UseTransform<engine::ui::RectTransform>();
     rt->SetLayout({0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
-    auto* bg = root.AddComponent<engine::Image>();
+    auto* bg = root.AddComponent<engine::ui::Image>();
     bg->SetColor(Color::Hex(0x15191c));
     auto* loading = root.AddComponent<UILoading>();
     Transform* t = &root.transform();
@@ -253,38 +298,42 @@ void BuildLoading(GameObject& root) {
     Title(&jp->transform(), Layout::Fill(), 96)->SetText("ホードランナー");
     loading->biEnglish = en;
     loading->biJapanese = jp;
-    Localize(ui::Label(t, "Loading", Layout::At(0.5f, 0.35f, 0.f, 0.f, 500.f, 60.f), "", 36, pal::kMuted), TextId::LOADING);
+    Localize(ui::Label(t, "Loading", Layout::At(0.5f, 0.35f, 0.f, 0.f, 500.f, 60.f), "", 36, pal::kMuted),
+             TextId::LOADING);
     loading->version = ui::Label(t, "Version", Layout::Bottom(40.f, 30.f), "", 24, pal::kMuted);
     root.SetActive(false);
 }
 
 void BuildFaderTemplate(GameObject& root) {
-    root.UseTransform<engine::RectTransform>();
-    auto* canvas = root.AddComponent<engine::Canvas>();
+    root.UseTransform<engine::ui::RectTransform>();
+    auto* canvas = root.AddComponent<engine::ui::Canvas>();
     canvas->SetSortingOrder(1000);
-    auto* img = ui::Panel(&root.transform(), "FadeImage", Layout::Fill(), Color::Black(), SpriteShape::RoundedRect);
-    img->SetType(engine::ImageType::Simple);
+    auto* img =
+        ui::Panel(&root.transform(), "FadeImage", Layout::Fill(), Color::Black(), SpriteShape::RoundedRect);
+    img->SetType(engine::ui::ImageType::Simple);
     img->SetSprite(nullptr);
     img->SetRaycastTarget(true);
     root.AddComponent<Fader>()->fadeImg = img;
 }
 
 void BuildTutorial(GameObject& root) {
-    auto* rt = root.UseTransform<engine::RectTransform>();
+    auto* rt = root.UseTransform<engine::ui::RectTransform>();
     rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {640.f, 560.f});
-    auto* bg = root.AddComponent<engine::Image>();
-    bg->SetSprite(engine::ShapeSprites::Get(SpriteShape::RoundedRect));
-    bg->SetType(engine::ImageType::Sliced);
+    auto* bg = root.AddComponent<engine::ui::Image>();
+    bg->SetSprite(engine::ui::ShapeSprites::Get(SpriteShape::RoundedRect));
+    bg->SetType(engine::ui::ImageType::Sliced);
     bg->SetColor(pal::kPanel);
     auto* msg = root.AddComponent<TutorialMessage>();
     Transform* t = &root.transform();
-    engine::Text* text = ui::Label(t, "Message", Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 50.f}, {-60.f, -160.f}}, "", 34,
-                                   pal::kText, TextAlignment::MiddleCenter);
+    engine::ui::Text* text =
+        ui::Label(t, "Message", Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 50.f}, {-60.f, -160.f}},
+                  "", 34, pal::kText, TextAlignment::MiddleCenter);
     text->SetResizeTextForBestFit(true);
     msg->txtMsg = text;
-    msg->closeBtn = LocalizedButton(t, "CloseBtn", Layout::At(0.5f, 0.f, 140.f, 70.f, 240.f, 84.f), TextId::GOT_IT, pal::kAccent, 32);
-    msg->neverBtn = LocalizedButton(t, "NeverBtn", Layout::At(0.5f, 0.f, -140.f, 70.f, 240.f, 84.f), TextId::DONT_SHOW_AGAIN,
-                                    pal::kPanelLight, 26);
+    msg->closeBtn = LocalizedButton(t, "CloseBtn", Layout::At(0.5f, 0.f, 140.f, 70.f, 240.f, 84.f),
+                                    TextId::GOT_IT, pal::kAccent, 32);
+    msg->neverBtn = LocalizedButton(t, "NeverBtn", Layout::At(0.5f, 0.f, -140.f, 70.f, 240.f, 84.f),
+                                    TextId::DONT_SHOW_AGAIN, pal::kPanelLight, 26);
     root.SetActive(false);
 }
 
@@ -297,11 +346,12 @@ void RegisterUiTemplates() {
 }
 
 GameObject* BuildPlayCanvas() {
-    engine::Canvas* canvas = engine::Canvas::Create("Canvas");
+    engine::ui::Canvas* canvas = engine::ui::Canvas::Create("Canvas");
     Transform* root = &canvas->transform();
     auto* ui = canvas->gameObject().AddComponent<UIPlayManager>();
-    engine::Image* cover = ui::Panel(root, "BlackCover", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.42f), SpriteShape::RoundedRect);
-    cover->SetType(engine::ImageType::Simple);
+    engine::ui::Image* cover =
+        ui::Panel(root, "BlackCover", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.42f), SpriteShape::RoundedRect);
+    cover->SetType(engine::ui::ImageType::Simple);
     cover->SetSprite(nullptr);
     ui->blackCover = cover;
     ui->topMenu = BuildTopMenu(root);
@@ -313,10 +363,11 @@ GameObject* BuildPlayCanvas() {
 }
 
 GameObject* BuildTitleCanvas() {
-    engine::Canvas* canvas = engine::Canvas::Create("TitleCanvas");
+    engine::ui::Canvas* canvas = engine::ui::Canvas::Create("TitleCanvas");
     Transform* root = &canvas->transform();
-    engine::Image* bg = ui::Panel(root, "Back", Layout::Fill(), Color::Hex(0x15191c), SpriteShape::RoundedRect);
-    bg->SetType(engine::ImageType::Simple);
+    engine::ui::Image* bg =
+        ui::Panel(root, "Back", Layout::Fill(), Color::Hex(0x15191c), SpriteShape::RoundedRect);
+    bg->SetType(engine::ui::ImageType::Simple);
     bg->SetSprite(nullptr);
     Title(root, Layout::At(0.5f, 0.6f, 0.f, 0.f, 680.f, 200.f), 100);
     ui::Label(root, "Version", Layout::Bottom(40.f, 30.f), GlobalData::GetVersion(), 24, pal::kMuted);

@@ -12,17 +12,21 @@ Layout Layout::Fill(float inset) {
     return Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {-2.f * inset, -2.f * inset}};
 }
 
-Layout Layout::Top(float height, float y) { return Layout{{0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -y}, {0.f, height}}; }
+Layout Layout::Top(float height, float y) {
+    return Layout{{0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, -y}, {0.f, height}};
+}
 
 Layout Layout::Bottom(float height, float y) {
     return Layout{{0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, y}, {0.f, height}};
 }
 
-engine::RectTransform& RectOf(engine::GameObject& go) { return static_cast<engine::RectTransform&>(go.transform()); }
+engine::ui::RectTransform& RectOf(engine::GameObject& go) {
+    return static_cast<engine::ui::RectTransform&>(go.transform());
+}
 
 engine::GameObject* Node(engine::Transform* parent, std::string name, const Layout& layout) {
     engine::GameObject* go = engine::GameObject::Create(std::move(name));
-    auto* rt = go->UseTransform<engine::RectTransform>();
+    auto* rt = go->UseTransform<engine::ui::RectTransform>();
     if (parent) {
         rt->SetParent(parent, false);
     }
@@ -30,23 +34,24 @@ engine::GameObject* Node(engine::Transform* parent, std::string name, const Layo
     return go;
 }
 
-engine::Image* Panel(engine::Transform* parent, std::string name, const Layout& layout, const engine::Color& color,
-                     engine::SpriteShape shape) {
+engine::ui::Image* Panel(engine::Transform* parent, std::string name, const Layout& layout,
+                         const engine::Color& color, engine::ui::SpriteShape shape) {
     engine::GameObject* go = Node(parent, std::move(name), layout);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetSprite(engine::ShapeSprites::Get(shape));
-    if (shape == engine::SpriteShape::RoundedRect) {
-        image->SetType(engine::ImageType::Sliced);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->SetSprite(engine::ui::ShapeSprites::Get(shape));
+    if (shape == engine::ui::SpriteShape::RoundedRect) {
+        image->SetType(engine::ui::ImageType::Sliced);
     }
     image->SetColor(color);
     image->SetRaycastTarget(false);
     return image;
 }
 
-engine::Text* Label(engine::Transform* parent, std::string name, const Layout& layout, std::string_view text,
-                    int fontSize, const engine::Color& color, engine::TextAlignment alignment) {
+engine::ui::Text* Label(engine::Transform* parent, std::string name, const Layout& layout,
+                        std::string_view text, int fontSize, const engine::Color& color,
+                        engine::ui::TextAlignment alignment) {
     engine::GameObject* go = Node(parent, std::move(name), layout);
-    auto* t = go->AddComponent<engine::Text>();
+    auto* t = go->AddComponent<engine::ui::Text>();
     t->SetText(std::string(text));
     t->SetFontSize(fontSize);
     t->SetColor(color);
@@ -59,30 +64,30 @@ engine::Text* Label(engine::Transform* parent, std::string name, const Layout& l
     return t;
 }
 
-engine::Image* Icon(engine::Transform* parent, std::string name, const Layout& layout, engine::SpriteShape shape,
-                    const engine::Color& color) {
+engine::ui::Image* Icon(engine::Transform* parent, std::string name, const Layout& layout,
+                        engine::ui::SpriteShape shape, const engine::Color& color) {
     engine::GameObject* go = Node(parent, std::move(name), layout);
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetSprite(engine::ShapeSprites::Get(shape));
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->SetSprite(engine::ui::ShapeSprites::Get(shape));
     image->SetPreserveAspect(true);
     image->SetColor(color);
     image->SetRaycastTarget(false);
     return image;
 }
 
-engine::Button* MakeButton(engine::Transform* parent, std::string name, const Layout& layout, std::string_view label,
-                           const engine::Color& color, int fontSize) {
-    engine::Image* bg = Panel(parent, std::move(name), layout, color);
+engine::ui::Button* MakeButton(engine::Transform* parent, std::string name, const Layout& layout,
+                               std::string_view label, const engine::Color& color, int fontSize) {
+    engine::ui::Image* bg = Panel(parent, std::move(name), layout, color);
     bg->SetRaycastTarget(true);
-    auto* button = bg->gameObject().AddComponent<engine::Button>();
+    auto* button = bg->gameObject().AddComponent<engine::ui::Button>();
     button->SetTargetGraphic(bg);
     Label(&bg->transform(), "Text", Layout::Fill(8.f), label, fontSize, palette::kText);
     return button;
 }
 
-engine::Text* ButtonLabel(engine::Button& button) {
+engine::ui::Text* ButtonLabel(engine::ui::Button& button) {
     engine::Transform* t = button.transform().Find("Text");
-    return t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
+    return t ? t->gameObject().GetComponent<engine::ui::Text>() : nullptr;
 }
 
 }  // namespace game::ui

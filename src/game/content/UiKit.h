@@ -44,17 +44,18 @@ inline constexpr engine::Color kMuted = engine::Color(0.7f, 0.72f, 0.74f, 1.f);
 }  // namespace palette
 
 engine::GameObject* Node(engine::Transform* parent, std::string name, const Layout& layout);
-engine::RectTransform& RectOf(engine::GameObject& go);
-engine::Image* Panel(engine::Transform* parent, std::string name, const Layout& layout, const engine::Color& color,
-                     engine::SpriteShape shape = engine::SpriteShape::RoundedRect);
-engine::Text* Label(engine::Transform* parent, std::string name, const Layout& layout, std::string_view text,
-                    int fontSize, const engine::Color& color = palette::kText,
-                    engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
-engine::Image* Icon(engine::Transform* parent, std::string name, const Layout& layout, engine::SpriteShape shape,
-                    const engine::Color& color);
+engine::ui::RectTransform& RectOf(engine::GameObject& go);
+engine::ui::Image* Panel(engine::Transform* parent, std::string name, const Layout& layout,
+                         const engine::Color& color,
+                         engine::ui::SpriteShape shape = engine::ui::SpriteShape::RoundedRect);
+engine::ui::Text* Label(engine::Transform* parent, std::string name, const Layout& layout,
+                        std::string_view text, int fontSize, const engine::Color& color = palette::kText,
+                        engine::ui::TextAlignment alignment = engine::ui::TextAlignment::MiddleCenter);
+engine::ui::Image* Icon(engine::Transform* parent, std::string name, const Layout& layout,
+                        engine::ui::SpriteShape shape, const engine::Color& color);
 // A rounded button with a centred label (the label is the child named "Text").
-engine::Button* MakeButton(engine::Transform* parent, std::string name, const Layout& layout,
-                           std::string_view label, const engine::Color& color, int fontSize = 34);
-engine::Text* ButtonLabel(engine::Button& button);
+engine::ui::Button* MakeButton(engine::Transform* parent, std::string name, const Layout& layout,
+                               std::string_view label, const engine::Color& color, int fontSize = 34);
+engine::ui::Text* ButtonLabel(engine::ui::Button& button);
 
 }  // namespace game::ui

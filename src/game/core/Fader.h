@@ -10,11 +10,11 @@
 namespace game {
 
 class Fader : public engine::Component {
-public:
+  public:
     static Fader* Instance() { return instance_.get(); }
 
     float transitionTime = 0.5f;
-    engine::Ref<engine::Image> fadeImg;
+    engine::Ref<engine::ui::Image> fadeImg;
     float time = 0.f;
 
     void LoadScene(const std::string& level);
@@ -25,7 +25,7 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-private:
+  private:
     engine::Routine ChangeScene(std::string level);
     engine::Routine FadeInRoutine(float duration);
     engine::Routine FadeOutRoutine(float duration);

@@ -27,9 +27,9 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/GameSetup.h"
 #include "game/core/GlobalData.h"
-#include "game/play/PlayManager.h"
 #include "game/data/tables/ContentCheck.h"
 #include "game/data/tables/TableTemplates.h"
+#include "game/play/PlayManager.h"
 #include "game/scenes/Scenes.h"
 
 namespace game {
@@ -106,8 +106,9 @@ std::optional<Screen> OpenScreen(const LaunchOptions& options) {
 static void StartPlayOf(const std::string& mode, int level) {
     using GD = GlobalDefines;
     static const std::pair<const char*, GD::PLAY_MODE> kModes[] = {
-        {"survival", GD::PLAY_MODE::SURVIVAL}, {"dash", GD::PLAY_MODE::DASH}, {"rescue", GD::PLAY_MODE::RESCUE},
-        {"boss", GD::PLAY_MODE::BOSS},         {"main", GD::PLAY_MODE::MAIN},
+        {"survival", GD::PLAY_MODE::SURVIVAL}, {"dash", GD::PLAY_MODE::DASH},
+        {"rescue", GD::PLAY_MODE::RESCUE},     {"boss", GD::PLAY_MODE::BOSS},
+        {"main", GD::PLAY_MODE::MAIN},
     };
     for (auto [name, value] : kModes) {
         if (mode == name) {
@@ -203,7 +204,8 @@ int Run(const LaunchOptions& options) {
         StartPlayOf(options.mode, options.level);
     }
     if (options.autoplay) {
-        app.AddModule<AutoPlayer>(AutoPlayOptions{options.plays, options.autoplayContinue, options.autoplayLobby});
+        app.AddModule<AutoPlayer>(
+            AutoPlayOptions{options.plays, options.autoplayContinue, options.autoplayLobby});
     }
     engine::gallery::RegisterScenes();
     const std::string first = options.scene.empty() ? "Initialize" : options.scene;

@@ -10,9 +10,13 @@
 
 namespace game {
 
-PlayScene* PlayScene::InstanceOrNull() { return FindCachedInstance(cache_); }
+PlayScene* PlayScene::InstanceOrNull() {
+    return FindCachedInstance(cache_);
+}
 
-void PlayScene::Start() { StartRoutine(Run(), "PlayScene"); }
+void PlayScene::Start() {
+    StartRoutine(Run(), "PlayScene");
+}
 
 engine::Routine PlayScene::Run() {
     EnsureFader(faderPrefab);

@@ -10,7 +10,7 @@
 namespace game {
 
 class PlayScene : public Singleton<PlayScene> {
-public:
+  public:
     std::string faderPrefab;
 
     static PlayScene* InstanceOrNull();
@@ -18,7 +18,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     engine::Routine Run();
     static inline engine::Ref<PlayScene> cache_;
 };

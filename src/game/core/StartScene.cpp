@@ -15,7 +15,9 @@ void EnsureFader(const std::string& faderPrefab) {
     engine::Resources::Instantiate(faderPrefab);
 }
 
-void StartScene::Start() { StartRoutine(Run(), "StartScene"); }
+void StartScene::Start() {
+    StartRoutine(Run(), "StartScene");
+}
 
 engine::Routine StartScene::Run() {
     EnsureFader(faderPrefab);

@@ -13,14 +13,14 @@ namespace game {
 void EnsureFader(const std::string& faderPrefab);
 
 class StartScene : public Singleton<StartScene> {
-public:
+  public:
     std::string faderPrefab;
     float waitDuration = 2.0f;
     GlobalDefines::SCENE nextScene = GlobalDefines::SCENE::Play;
 
     void Start() override;
 
-private:
+  private:
     engine::Routine Run();
 };
 

@@ -9,8 +9,8 @@
 namespace game {
 
 class UILoading : public Singleton<UILoading> {
-public:
-    engine::Ref<engine::Text> version;
+  public:
+    engine::Ref<engine::ui::Text> version;
     engine::Ref<engine::GameObject> biEnglish;
     engine::Ref<engine::GameObject> biJapanese;
 

@@ -7,8 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/camera/BaseObj.h"
@@ -34,9 +34,13 @@ PlayManager::PlayManager() {
     _playMode = GlobalData::playMode;
 }
 
-PlayManager* PlayManager::Instance() { return FindCachedInstance(_instance); }
+PlayManager* PlayManager::Instance() {
+    return FindCachedInstance(_instance);
+}
 
-void PlayManager::SetLaunchPlay(GD::PLAY_MODE mode, int level) { launchPlay_ = PlayLaunch{true, mode, level}; }
+void PlayManager::SetLaunchPlay(GD::PLAY_MODE mode, int level) {
+    launchPlay_ = PlayLaunch{true, mode, level};
+}
 
 bool PlayManager::IsEndGame() const {
     if (!HasCurrentState()) {
@@ -75,7 +79,9 @@ void PlayManager::OnDestroy() {
 
 // ---- properties with behaviour -------------------------------------------------------------
 
-void PlayManager::SetInvincibilityMode(bool v) { StartRoutine(InvincibilityRoutine(v), "Invincibility"); }
+void PlayManager::SetInvincibilityMode(bool v) {
+    StartRoutine(InvincibilityRoutine(v), "Invincibility");
+}
 
 engine::Routine PlayManager::InvincibilityRoutine(bool v) {
     _isInvincibilityMode = v;
@@ -86,7 +92,9 @@ engine::Routine PlayManager::InvincibilityRoutine(bool v) {
     }
 }
 
-void PlayManager::SetDisableFever(bool v) { StartRoutine(DisableFeverRoutine(v), "DisableFever"); }
+void PlayManager::SetDisableFever(bool v) {
+    StartRoutine(DisableFeverRoutine(v), "DisableFever");
+}
 
 engine::Routine PlayManager::DisableFeverRoutine(bool v) {
     _disableFever = v;
@@ -117,16 +125,24 @@ void PlayManager::SetTouchMode(GD::TOUCH_MODE mode) {
 
 // ---- operations ----------------------------------------------------------------------------
 
-void PlayManager::Ready() { CurrentState(STATE::READY); }
-void PlayManager::StartGame() { CurrentState(STATE::PLAY); }
-void PlayManager::GameOver() { CurrentState(STATE::GAME_OVER); }
+void PlayManager::Ready() {
+    CurrentState(STATE::READY);
+}
+void PlayManager::StartGame() {
+    CurrentState(STATE::PLAY);
+}
+void PlayManager::GameOver() {
+    CurrentState(STATE::GAME_OVER);
+}
 
 void PlayManager::ClearStage() {
     _isModeClear = true;
     CurrentState(STATE::GAME_OVER);
 }
 
-void PlayManager::FinishMenu() { CurrentState(STATE::FINISH_MENU); }
+void PlayManager::FinishMenu() {
+    CurrentState(STATE::FINISH_MENU);
+}
 
 void PlayManager::SelectPlayer() {
     PlayerManager::SelectCurrentPlayer();
@@ -136,7 +152,9 @@ void PlayManager::SelectPlayer() {
     PlayerManager::StartPlayerOperation();
 }
 
-void PlayManager::SetStopAction(bool stop) { OnChangeStopAction.Raise(stop); }
+void PlayManager::SetStopAction(bool stop) {
+    OnChangeStopAction.Raise(stop);
+}
 
 void PlayManager::SaveBossHp() {
     if (UIPlayManager* ui = UIPlayManager::Instance()) {
@@ -174,7 +192,9 @@ void PlayManager::Pause(bool pause) {
     engine::Time::SetTimeScale(pause ? 0.f : 1.f);
 }
 
-bool PlayManager::MuteSound(int type) { return SoundManager::Instance()->MuteSound(static_cast<SoundManager::TYPE>(type)); }
+bool PlayManager::MuteSound(int type) {
+    return SoundManager::Instance()->MuteSound(static_cast<SoundManager::TYPE>(type));
+}
 
 void PlayManager::PlaySfxButtonClick() {
     if (PreferencesDataManager::GetData().effectSoundOn && !sfxOnPlay.clickUI.empty()) {
@@ -219,7 +239,9 @@ void PlayManager::OnClickRetryOrChaneModeOrStartNextStage() {
     LeavePlay();
 }
 
-void PlayManager::ResetGameBtn() { engine::SceneManager::LoadScene("Play"); }
+void PlayManager::ResetGameBtn() {
+    engine::SceneManager::LoadScene("Play");
+}
 
 engine::Routine PlayManager::ResetData() {
     GlobalData::RESET();
@@ -353,9 +375,15 @@ engine::Routine PlayManager::READY_EnterState() {
     co_return;
 }
 
-void PlayManager::READY_Update() { AndroidInputUpdate(); }
-void PlayManager::CONTINUE_MENU_Update() { AndroidInputUpdate(); }
-void PlayManager::FINISH_MENU_Update() { AndroidInputUpdate(); }
+void PlayManager::READY_Update() {
+    AndroidInputUpdate();
+}
+void PlayManager::CONTINUE_MENU_Update() {
+    AndroidInputUpdate();
+}
+void PlayManager::FINISH_MENU_Update() {
+    AndroidInputUpdate();
+}
 
 void PlayManager::AndroidInputUpdate() {
     if (engine::Input::GetBackKeyDown()) {
@@ -437,7 +465,7 @@ void PlayManager::SetDropItemPosition() {
 void PlayManager::PLAY_Update() {
     if (_touchMode == GD::TOUCH_MODE::DUAL) {
         touchpos = engine::Vector3{0.f};
-        engine::EventSystem* events = engine::EventSystem::current();
+        engine::ui::EventSystem* events = engine::ui::EventSystem::current();
         const bool uiSelected = events && events->currentSelectedGameObject();
         if ((engine::Input::touchCount() > 0 || engine::Input::GetMouseButtonDown(0)) && !uiSelected) {
             engine::Vector2 p = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
@@ -486,8 +514,9 @@ engine::Routine PlayManager::GAME_OVER_EnterState() {
     isHumanloaded = false;
     co_await CheckIfMissionClear();
     if (ui) {
-        ui->PlayMessage(_isModeClear ? UIPlayManager::MESSAGE_TYPE::CLEAR : UIPlayManager::MESSAGE_TYPE::GAME_OVER,
-                        false);
+        ui->PlayMessage(
+            _isModeClear ? UIPlayManager::MESSAGE_TYPE::CLEAR : UIPlayManager::MESSAGE_TYPE::GAME_OVER,
+            false);
     }
     engine::Trace::Line(_isModeClear ? "message CLEAR" : "message GAME_OVER");
     co_await engine::Seconds{1.f};

@@ -31,9 +31,10 @@ struct SoundOnPlay {
 };
 
 class PlayManager : public StateMachines {
-    HORDE_STATES(PlayManager, NONE, LOADING, INITALIZE_DATA, READY, PLAY, GAME_OVER, CONTINUE_MENU, FINISH_MENU)
+    HORDE_STATES(PlayManager, NONE, LOADING, INITALIZE_DATA, READY, PLAY, GAME_OVER, CONTINUE_MENU,
+                 FINISH_MENU)
 
-public:
+  public:
     using GD = GlobalDefines;
 
     PlayManager();
@@ -159,7 +160,7 @@ public:
     engine::Routine FINISH_MENU_EnterState();
     void FINISH_MENU_Update();
 
-private:
+  private:
     void AndroidInputUpdate();
     void SetDropItemPosition();
     void LeavePlay();

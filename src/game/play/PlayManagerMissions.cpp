@@ -7,8 +7,8 @@
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/data/tables/TableAchievementReward.h"
-#include "game/play/StageRow.h"
 #include "game/play/PlayManager.h"
+#include "game/play/StageRow.h"
 #include "game/ui/play/UIPlayManager.h"
 
 namespace game {

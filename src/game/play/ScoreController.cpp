@@ -7,7 +7,9 @@
 
 namespace game {
 
-ScoreController* ScoreController::Instance() { return FindCachedInstance(_instance); }
+ScoreController* ScoreController::Instance() {
+    return FindCachedInstance(_instance);
+}
 
 void ScoreController::IncreaseScore(int amount) {
     _totalScore += amount;

@@ -7,7 +7,7 @@
 namespace game {
 
 class ScoreController : public StateMachines {
-public:
+  public:
     static ScoreController* Instance();
 
     int Score() const { return _totalScore; }
@@ -22,7 +22,7 @@ public:
 
     int _totalScore = 0;
 
-private:
+  private:
     static inline engine::Ref<ScoreController> _instance;
 };
 

@@ -58,8 +58,8 @@ class UiWindowTest : public ::testing::Test {
     }
     void TearDown() override { app_.reset(); }
 
-    engine::Image Shot() {
-        engine::Image shot;
+    engine::PixelImage Shot() {
+        engine::PixelImage shot;
         EXPECT_TRUE(renderer_->ReadLastFrame(shot));
         return shot;
     }
@@ -74,7 +74,7 @@ class UiWindowTest : public ::testing::Test {
         }
     }
     // Pixels inside a screen rectangle (y up) that are far from the panel colour.
-    static int Ink(const engine::Image& shot, const Rect& r) {
+    static int Ink(const engine::PixelImage& shot, const Rect& r) {
         Color panel = shot.rgba.empty() ? Color() : Color::Hex(0x1D2B3A);
         int count = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y) {
@@ -89,7 +89,7 @@ class UiWindowTest : public ::testing::Test {
         return count;
     }
     // Pixels of the rectangle that differ between two pictures.
-    static int Differences(const engine::Image& a, const engine::Image& b, const Rect& r) {
+    static int Differences(const engine::PixelImage& a, const engine::PixelImage& b, const Rect& r) {
         int count = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y) {
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
@@ -110,18 +110,18 @@ class UiWindowTest : public ::testing::Test {
 };
 
 TEST_F(UiWindowTest, TheScreenshotShowsWhatTheDrawListSays) {
-    engine::Image shot = Shot();
+    engine::PixelImage shot = Shot();
     // The same frame drawn on the CPU from the same list.
     auto soft = ui::testing::Rasterize(ui_->screenDrawList(), kWidth, kHeight);
-    engine::Image cpu{kWidth, kHeight,
-                      std::vector<std::uint8_t>(soft->data(), soft->data() + kWidth * kHeight * 4)};
+    engine::PixelImage cpu{kWidth, kHeight,
+                           std::vector<std::uint8_t>(soft->data(), soft->data() + kWidth * kHeight * 4)};
     const int differing = Differences(shot, cpu, Rect{0, 0, kWidth, kHeight});
     // Edges differ a little (filtering); about 0.4 % of the pixels here.
     EXPECT_LT(differing, kWidth * kHeight / 100) << "GL and CPU pictures disagree";
 }
 
 TEST_F(UiWindowTest, KoreanAndJapaneseRenderAsGlyphsNotBoxes) {
-    engine::Image shot = Shot();
+    engine::PixelImage shot = Shot();
     for (const char* name : {gallery::kUiPageKorean, gallery::kUiPageJapanese}) {
         RectTransform& rt = Find(name);
         const Rect r = rt.worldRect();
@@ -138,7 +138,7 @@ TEST_F(UiWindowTest, KoreanAndJapaneseRenderAsGlyphsNotBoxes) {
         }
         text->SetText(boxes);
         Steps(1);
-        engine::Image boxed = Shot();
+        engine::PixelImage boxed = Shot();
         EXPECT_GT(Differences(shot, boxed, r), ink / 3) << name;
         text->SetText(original);
         Steps(1);

@@ -6,7 +6,9 @@ namespace {
 engine::Ref<PlayerManager> g_cache;
 }
 
-PlayerManager* PlayerManager::InstanceOrNull() { return FindCachedInstance(g_cache); }
+PlayerManager* PlayerManager::InstanceOrNull() {
+    return FindCachedInstance(g_cache);
+}
 
 engine::Transform* PlayerManager::CurrentPlayerTransform() {
     PlayerManager* pm = InstanceOrNull();
@@ -16,7 +18,9 @@ engine::Transform* PlayerManager::CurrentPlayerTransform() {
     return &pm->_currPlayer->transform();
 }
 
-engine::Routine PlayerManager::LoadSelectedCharacter() { co_return; }
+engine::Routine PlayerManager::LoadSelectedCharacter() {
+    co_return;
+}
 
 void PlayerManager::SelectCurrentPlayer() {}
 

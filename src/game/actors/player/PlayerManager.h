@@ -11,7 +11,7 @@
 namespace game {
 
 class PlayerManager : public Singleton<PlayerManager> {
-public:
+  public:
     // The current player's object, or none.
     engine::Ref<engine::GameObject> _currPlayer;
 

@@ -18,12 +18,12 @@ namespace game {
 using GD = GlobalDefines;
 
 namespace {
-void Show(const engine::Ref<engine::Button>& b, bool on) {
+void Show(const engine::Ref<engine::ui::Button>& b, bool on) {
     if (b) {
         b->gameObject().SetActive(on);
     }
 }
-void Usable(const engine::Ref<engine::Button>& b, bool on) {
+void Usable(const engine::Ref<engine::ui::Button>& b, bool on) {
     if (b) {
         b->SetInteractable(on);
     }
@@ -78,11 +78,14 @@ void StartMenu::OnEnable() {
     });
 }
 
-void StartMenu::OnDisable() { PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_); }
+void StartMenu::OnDisable() {
+    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
+}
 
 void StartMenu::InitStartMenu(int totalgold) {
     ShowMenu();
-    engine::Log::Info("{0}::InitStartMenu() - SocialManager.Instance.IsAvailable = {1}", TypeName<StartMenu>(), false);
+    engine::Log::Info("{0}::InitStartMenu() - SocialManager.Instance.IsAvailable = {1}",
+                      TypeName<StartMenu>(), false);
     Show(leaderBoardBtn, false);
     Show(achievementBtn, false);
     if (gold) {
@@ -108,7 +111,8 @@ void StartMenu::ShowMenu() {
     if (stagetext && stagetext->gameObject().activeInHierarchy()) {
         UIPlayManager* ui = UIPlayManager::Instance();
         std::string word = ui ? ui->SetLocalizedText(GD::STAGE_LANGID) : "Stage";
-        stagetext->SetText(fmt::format("{0} {1} / {2}", word, MainLevel(), MissionLevelCount(GD::PLAY_MODE::MAIN)));
+        stagetext->SetText(
+            fmt::format("{0} {1} / {2}", word, MainLevel(), MissionLevelCount(GD::PLAY_MODE::MAIN)));
     }
 }
 
@@ -119,7 +123,7 @@ void StartMenu::SetStageInfo() {
         stageguage->SetFillAmount(ratio);
     }
     if (iconpos && stageInfo) {
-        auto& bar = static_cast<engine::RectTransform&>(stageInfo->transform());
+        auto& bar = static_cast<engine::ui::RectTransform&>(stageInfo->transform());
         engine::Vector2 p = iconpos->anchoredPosition();
         iconpos->SetAnchoredPosition({iconHomeX_ + ratio * bar.size().x, p.y});
     }
@@ -131,7 +135,9 @@ void StartMenu::ReCheckGold() {
     }
 }
 
-void StartMenu::CloseMenu() { gameObject().SetActive(false); }
+void StartMenu::CloseMenu() {
+    gameObject().SetActive(false);
+}
 
 void StartMenu::InactiveStartBtn() {
     if (startBtn && startBtn->gameObject().activeSelf()) {

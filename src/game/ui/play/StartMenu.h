@@ -12,26 +12,26 @@
 namespace game {
 
 class StartMenu : public engine::Component {
-public:
-    engine::Ref<engine::Text> gold;
-    engine::Ref<engine::Text> version;
-    engine::Ref<engine::Text> stagetext;
-    engine::Ref<engine::Button> missionBtnHome;
-    engine::Ref<engine::Button> missionBtnFinish;
-    engine::Ref<engine::Button> homeBtnOnFinish;
-    engine::Ref<engine::Button> startBtn;
-    engine::Ref<engine::Button> chaSelectBtn;
-    engine::Ref<engine::Button> leaderBoardBtn;
-    engine::Ref<engine::Button> achievementBtn;
-    engine::Ref<engine::Button> toNextGameBtn;
-    engine::Ref<engine::Button> retryBtn;
-    engine::Ref<engine::Button> settingBtn;
+  public:
+    engine::Ref<engine::ui::Text> gold;
+    engine::Ref<engine::ui::Text> version;
+    engine::Ref<engine::ui::Text> stagetext;
+    engine::Ref<engine::ui::Button> missionBtnHome;
+    engine::Ref<engine::ui::Button> missionBtnFinish;
+    engine::Ref<engine::ui::Button> homeBtnOnFinish;
+    engine::Ref<engine::ui::Button> startBtn;
+    engine::Ref<engine::ui::Button> chaSelectBtn;
+    engine::Ref<engine::ui::Button> leaderBoardBtn;
+    engine::Ref<engine::ui::Button> achievementBtn;
+    engine::Ref<engine::ui::Button> toNextGameBtn;
+    engine::Ref<engine::ui::Button> retryBtn;
+    engine::Ref<engine::ui::Button> settingBtn;
     engine::Ref<engine::GameObject> goTitle;
-    engine::Ref<engine::Image> titleImg;
-    engine::Ref<engine::Image> titleJapaneseImg;
+    engine::Ref<engine::ui::Image> titleImg;
+    engine::Ref<engine::ui::Image> titleJapaneseImg;
     engine::Ref<engine::GameObject> stageInfo;
-    engine::Ref<engine::Image> stageguage;
-    engine::Ref<engine::RectTransform> iconpos;
+    engine::Ref<engine::ui::Image> stageguage;
+    engine::Ref<engine::ui::RectTransform> iconpos;
 
     void InitStartMenu(int totalgold);
     void ShowMenu();
@@ -60,7 +60,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void FinishForm();
     engine::EventHandle escapeHandle_ = 0;
     float iconHomeX_ = 0.f;

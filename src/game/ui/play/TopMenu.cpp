@@ -14,12 +14,14 @@ namespace game {
 using GD = GlobalDefines;
 
 namespace {
-void SetText(engine::Ref<engine::Text>& t, const std::string& s) {
+void SetText(engine::Ref<engine::ui::Text>& t, const std::string& s) {
     if (t) {
         t->SetText(s);
     }
 }
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+bool Shown(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeSelf();
+}
 }  // namespace
 
 void TopMenu::RefreshChildren() {
@@ -52,7 +54,9 @@ void TopMenu::OnEnable() {
     });
 }
 
-void TopMenu::OnDisable() { PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_); }
+void TopMenu::OnDisable() {
+    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
+}
 
 void TopMenu::WriteStageText() {
     PlayManager* pm = PlayManager::Instance();
@@ -95,7 +99,8 @@ void TopMenu::ShowMenu() {
         txtScore->SetEnabled(true);
     }
     WriteStageText();
-    const bool humanModes = GlobalData::playMode == GD::PLAY_MODE::RESCUE || GlobalData::playMode == GD::PLAY_MODE::MAIN;
+    const bool humanModes =
+        GlobalData::playMode == GD::PLAY_MODE::RESCUE || GlobalData::playMode == GD::PLAY_MODE::MAIN;
     if (goalIcon) {
         goalIcon->gameObject().SetActive(humanModes);
     }
@@ -116,7 +121,9 @@ void TopMenu::CloseMenu() {
     shown_ = false;
 }
 
-bool TopMenu::IsShown() const { return shown_; }
+bool TopMenu::IsShown() const {
+    return shown_;
+}
 
 void TopMenu::GameGoldCount(int totalgold) {
     if (Shown(goldObj)) {

@@ -15,19 +15,19 @@
 namespace game {
 
 class TopMenu : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> goldObj;
     engine::Ref<engine::GameObject> goalTotalObj;
-    engine::Ref<engine::Text> gold;
-    engine::Ref<engine::Image> goldimg;
-    engine::Ref<engine::Image> goalGuageImg;
-    engine::Ref<engine::Image> goalIcon;
+    engine::Ref<engine::ui::Text> gold;
+    engine::Ref<engine::ui::Image> goldimg;
+    engine::Ref<engine::ui::Image> goalGuageImg;
+    engine::Ref<engine::ui::Image> goalIcon;
     float timeGuage = 0.f;
     std::vector<engine::Ref<engine::Transform>> childrenObjs;
-    engine::Ref<engine::Text> txtScore;
-    engine::Ref<engine::Text> txtMissionProcess;
-    engine::Ref<engine::Text> txtItemtime;
-    engine::Ref<engine::Text> stageInfo;
+    engine::Ref<engine::ui::Text> txtScore;
+    engine::Ref<engine::ui::Text> txtMissionProcess;
+    engine::Ref<engine::ui::Text> txtItemtime;
+    engine::Ref<engine::ui::Text> stageInfo;
     int _advancementScore = 0;
     float countDuration = 1.0f;
     int _goal = 0;
@@ -55,7 +55,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     engine::Routine CountGoalGuage(int target);
     void SetGuageValue(float v);
     void WriteStageText();

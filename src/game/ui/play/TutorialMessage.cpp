@@ -41,7 +41,8 @@ void TutorialMessage::Awake() {
     if (neverBtn) {
         neverBtn->onClick.Subscribe([this] {
             // The boss stage tutorial clears the main mode's flag, so it comes again at level 5.
-            PreferencesDataManager::NeverShowTutorialAgain(_mode == 6 ? static_cast<int>(GD::PLAY_MODE::MAIN) : _mode);
+            PreferencesDataManager::NeverShowTutorialAgain(_mode == 6 ? static_cast<int>(GD::PLAY_MODE::MAIN)
+                                                                      : _mode);
             if (UIPlayManager* ui = UIPlayManager::Instance()) {
                 ui->ShowTutorial(false, 0);
             }

@@ -10,11 +10,11 @@
 namespace game {
 
 class TutorialMessage : public engine::Component {
-public:
-    engine::Ref<engine::Text> txtMsg;
-    engine::Ref<engine::Image> tutorialImg;
-    engine::Ref<engine::Button> closeBtn;
-    engine::Ref<engine::Button> neverBtn;
+  public:
+    engine::Ref<engine::ui::Text> txtMsg;
+    engine::Ref<engine::ui::Image> tutorialImg;
+    engine::Ref<engine::ui::Button> closeBtn;
+    engine::Ref<engine::ui::Button> neverBtn;
     bool _isShown = false;
     int _mode = 0;
 

@@ -30,10 +30,16 @@ void UIContinueMenu::OnEnable() {
     });
 }
 
-void UIContinueMenu::OnDisable() { PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_); }
+void UIContinueMenu::OnDisable() {
+    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
+}
 
-void UIContinueMenu::Show() { gameObject().SetActive(true); }
-void UIContinueMenu::Hide() { gameObject().SetActive(false); }
+void UIContinueMenu::Show() {
+    gameObject().SetActive(true);
+}
+void UIContinueMenu::Hide() {
+    gameObject().SetActive(false);
+}
 
 void UIContinueMenu::SetUIInfo(int totalscore, int totalgold) {
     UIPlayManager* ui = UIPlayManager::Instance();
@@ -50,7 +56,8 @@ void UIContinueMenu::SetUIInfo(int totalscore, int totalgold) {
     }
     if (bestScore) {
         const auto* best = UserScoreDataManager::GetData(static_cast<int>(GlobalData::playMode));
-        bestScore->SetText(main && best ? fmt::format("{0} : {1}", text(GD::BESTSCORE_LANGID), best->highscore) : "");
+        bestScore->SetText(
+            main && best ? fmt::format("{0} : {1}", text(GD::BESTSCORE_LANGID), best->highscore) : "");
     }
     if (txtRevive) {
         txtRevive->SetText(text(GD::REVIVE_LANGID));
@@ -82,13 +89,15 @@ void UIContinueMenu::ToFinish() {
 
 void UIContinueMenu::ClickReviveBtn() {
     if (UIPlayManager* ui = UIPlayManager::Instance()) {
-        ui->PlayRewardedVideo([this](const std::string& error, bool rewarded) { OnFinishedContinueVideo(error, rewarded); });
+        ui->PlayRewardedVideo(
+            [this](const std::string& error, bool rewarded) { OnFinishedContinueVideo(error, rewarded); });
     }
 }
 
 void UIContinueMenu::OnFinishedContinueVideo(const std::string& error, bool rewarded) {
     if (error.empty()) {
-        engine::Log::Info("{0}::OnFinishedContinueVideo() - rewarded = {1}", TypeName<UIContinueMenu>(), rewarded);
+        engine::Log::Info("{0}::OnFinishedContinueVideo() - rewarded = {1}", TypeName<UIContinueMenu>(),
+                          rewarded);
         if (toNewGame && toNewGame->interactable()) {
             toNewGame->SetInteractable(false);
             if (UIPlayManager* ui = UIPlayManager::Instance()) {

@@ -14,18 +14,18 @@
 namespace game {
 
 class UIContinueMenu : public Singleton<UIContinueMenu> {
-public:
+  public:
     engine::Ref<engine::GameObject> score;
     engine::Ref<engine::GameObject> coin;
-    engine::Ref<engine::Button> toNewGame;
-    engine::Ref<engine::Button> reviveBtn;
-    engine::Ref<engine::Text> scoretxt;
-    engine::Ref<engine::Text> totalScore;
-    engine::Ref<engine::Text> bestScore;
-    engine::Ref<engine::Text> totalCoin;
-    engine::Ref<engine::Text> txtRevive;
+    engine::Ref<engine::ui::Button> toNewGame;
+    engine::Ref<engine::ui::Button> reviveBtn;
+    engine::Ref<engine::ui::Text> scoretxt;
+    engine::Ref<engine::ui::Text> totalScore;
+    engine::Ref<engine::ui::Text> bestScore;
+    engine::Ref<engine::ui::Text> totalCoin;
+    engine::Ref<engine::ui::Text> txtRevive;
     float reviveFullGuage = 1.0f;
-    engine::Ref<engine::Image> imgReviveGuage;
+    engine::Ref<engine::ui::Image> imgReviveGuage;
     float guageDuration = 10.0f;
 
     void Show();
@@ -40,7 +40,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     engine::Routine LapseBar();
     engine::EventHandle escapeHandle_ = 0;
 };

@@ -53,7 +53,9 @@ void UIFinishMenu::Show() {
     }
 }
 
-void UIFinishMenu::Hide() { gameObject().SetActive(false); }
+void UIFinishMenu::Hide() {
+    gameObject().SetActive(false);
+}
 
 void UIFinishMenu::SetUIInfo(int totalscore, int totalgold, int bonuspoint, int bonuscoin, int achi_Reward) {
     PlayManager* pm = PlayManager::Instance();

@@ -9,19 +9,19 @@
 namespace game {
 
 class UIFinishMenu : public Singleton<UIFinishMenu> {
-public:
+  public:
     engine::Ref<engine::GameObject> reward;
     engine::Ref<engine::GameObject> score;
     engine::Ref<engine::GameObject> achiRewardObj;
-    engine::Ref<engine::Text> scoretxt;
-    engine::Ref<engine::Text> totalScore;
-    engine::Ref<engine::Text> bestScore;
-    engine::Ref<engine::Text> totalCoin;
-    engine::Ref<engine::Text> txtscorereward;
-    engine::Ref<engine::Text> txtgoldreward;
-    engine::Ref<engine::Text> txtClearOrFailed;
-    engine::Ref<engine::Text> txtAchi_message;
-    engine::Ref<engine::Text> txtAchireward;
+    engine::Ref<engine::ui::Text> scoretxt;
+    engine::Ref<engine::ui::Text> totalScore;
+    engine::Ref<engine::ui::Text> bestScore;
+    engine::Ref<engine::ui::Text> totalCoin;
+    engine::Ref<engine::ui::Text> txtscorereward;
+    engine::Ref<engine::ui::Text> txtgoldreward;
+    engine::Ref<engine::ui::Text> txtClearOrFailed;
+    engine::Ref<engine::ui::Text> txtAchi_message;
+    engine::Ref<engine::ui::Text> txtAchireward;
     // The group that holds totalCoin.
     engine::Ref<engine::GameObject> coinGroup;
 
@@ -30,7 +30,7 @@ public:
     bool IsShown() const { return gameObject().activeSelf(); }
     void SetUIInfo(int totalscore, int totalgold, int bonuspoint, int bonuscoin, int achi_Reward);
 
-private:
+  private:
     engine::Routine AchievementMessage(int amount);
     void WriteBestScore();
 };

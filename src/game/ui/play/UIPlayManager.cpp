@@ -6,18 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Camera.h"
+#include "game/core/DateTime.h"
 #include "game/core/GlobalData.h"
 #include "game/core/Singleton.h"
 #include "game/core/UILoading.h"
 #include "game/core/UtilFunctions.h"
-#include "game/core/DateTime.h"
-#include "game/play/ScoreController.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/data/saved/UserScoreDataManager.h"
 #include "game/data/tables/TableLanguage.h"
 #include "game/data/tables/TableMode.h"
 #include "game/play/PlayManager.h"
+#include "game/play/ScoreController.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
@@ -29,7 +29,9 @@ namespace game {
 
 using GD = GlobalDefines;
 
-UIPlayManager* UIPlayManager::Instance() { return FindCachedInstance(_instance); }
+UIPlayManager* UIPlayManager::Instance() {
+    return FindCachedInstance(_instance);
+}
 
 engine::Camera* UIPlayManager::FindBlur(engine::GameObject& cameraObject) {
     return cameraObject.GetComponent<engine::Camera>();
@@ -101,7 +103,8 @@ engine::Routine UIPlayManager::LoadOtherUI() {
 
 engine::Routine UIPlayManager::LoadDailyReward() {
     lastLoaded_.reset();
-    co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_DAILYREWARDSELECT), std::string(GD::ASSET_UI_DAILYREWARDESELECT));
+    co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_DAILYREWARDSELECT),
+                    std::string(GD::ASSET_UI_DAILYREWARDESELECT));
     dailyrewardselect = lastLoaded_;
 }
 
@@ -132,11 +135,15 @@ void UIPlayManager::HideLoadingScreen() {
     }
 }
 
-bool UIPlayManager::IsLoadingScreenShown() const { return loading_ && loading_->IsShown(); }
+bool UIPlayManager::IsLoadingScreenShown() const {
+    return loading_ && loading_->IsShown();
+}
 
 // ---- messages --------------------------------------------------------------------------------
 
-void UIPlayManager::PlayMessage(MESSAGE_TYPE type, bool /*loop*/) { StartRoutine(ShowMessage(type)); }
+void UIPlayManager::PlayMessage(MESSAGE_TYPE type, bool /*loop*/) {
+    StartRoutine(ShowMessage(type));
+}
 
 engine::Routine UIPlayManager::ShowMessage(MESSAGE_TYPE type) {
     PlayMessageInfo& info = playMessageInfos[static_cast<std::size_t>(type)];
@@ -357,7 +364,8 @@ bool UIPlayManager::GoalProcess(int leftgoal) {
     finalgoalstate = shown;
     SetMissionText(shown);
     PlayManager* pm = PlayManager::Instance();
-    if (pm && (GlobalData::playMode == GD::PLAY_MODE::RESCUE || GlobalData::playMode == GD::PLAY_MODE::MAIN) &&
+    if (pm &&
+        (GlobalData::playMode == GD::PLAY_MODE::RESCUE || GlobalData::playMode == GD::PLAY_MODE::MAIN) &&
         pm->GetLeftGoalCount() > 0) {
         pm->isHumanloaded = false;
     }

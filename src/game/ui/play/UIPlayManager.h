@@ -31,11 +31,11 @@ struct PlayMessageInfo {
     engine::Ref<engine::GameObject> goPlayMessage;
     float displayTime = 1.f;
     std::string sfxName;
-    engine::Ref<engine::Text> txtMessage;
+    engine::Ref<engine::ui::Text> txtMessage;
 };
 
 class UIPlayManager : public engine::Component {
-public:
+  public:
     enum class MESSAGE_TYPE { READY = 0, GO = 1, GAME_OVER = 2, CLEAR = 3 };
     using VideoCallback = std::function<void(const std::string& error, bool rewarded)>;
 
@@ -46,7 +46,7 @@ public:
     static void SetScoreStatic(int total);
 
     engine::Ref<engine::Camera> blur;
-    engine::Ref<engine::Image> blackCover;
+    engine::Ref<engine::ui::Image> blackCover;
     engine::Ref<TopMenu> topMenu;
     engine::Ref<StartMenu> startMenu;
     engine::Ref<UIFinishMenu> finishMenu;
@@ -136,7 +136,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     engine::Routine ShowMessage(MESSAGE_TYPE type);
     engine::Routine OnTimePassAfter(float seconds);
     void OnTimePass();
