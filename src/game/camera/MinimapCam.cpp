@@ -1,7 +1,10 @@
 #include "game/camera/MinimapCam.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Time.h"
+#include "engine/render/Gui.h"
 #include "game/actors/player/PlayerManager.h"
+#include "game/play/PlayManager.h"
 
 namespace game {
 
@@ -22,6 +25,22 @@ void minimapCam::LateUpdate() {
     transform().SetPosition({tp.x, y, tp.z});
     // Looking straight down: keep north (+z) at the top of the minimap.
     transform().LookAt(tp, engine::math::kForward);
+}
+
+void MinimapView::OnGUI() {
+    PlayManager* pm = PlayManager::Instance();
+    engine::Application* app = engine::Application::Current();
+    if (!pm || !pm->IsPlayState() || !source || !source->targetTexture || !app) {
+        return;
+    }
+    const float w = static_cast<float>(app->screenWidth());
+    const float h = static_cast<float>(app->screenHeight());
+    const float size = w * sizeFraction;
+    const float margin = w * 0.03f;
+    // Top right, just under the HUD bar (GUI rectangles start at the top left).
+    engine::Rect frame{w - size - margin - 4.f, h * 0.13f, size + 8.f, size + 8.f};
+    engine::GUI::DrawRect(frame, engine::Color(0.05f, 0.06f, 0.07f, 0.8f));
+    engine::GUI::DrawTexture(engine::Rect{frame.x + 4.f, frame.y + 4.f, size, size}, *source->targetTexture);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace game {
 
@@ -15,6 +16,16 @@ class minimapCam : public engine::Component {
 
     void FindPlayerTr();
     void LateUpdate() override;
+};
+
+// Shows the minimap camera's picture in a corner of the screen during a play.
+class MinimapView : public engine::Component {
+  public:
+    engine::Ref<engine::Camera> source;
+    float sizeFraction = 0.26f;  // of the screen width
+
+    void Awake() override { SetUseGUILayout(true); }
+    void OnGUI() override;
 };
 
 }  // namespace game

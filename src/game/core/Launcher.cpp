@@ -218,6 +218,8 @@ int Run(const LaunchOptions& options) {
         return 1;
     }
     engine::Trace::Line("scene loaded {}", engine::SceneManager::ActiveSceneName());
+    engine::SceneManager::sceneLoaded().Subscribe(
+        [](const std::string& name) { engine::Trace::Line("scene loaded {}", name); });
     auto start = std::chrono::steady_clock::now();
     std::int64_t frames = app.Run({options.frames, options.seconds});
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

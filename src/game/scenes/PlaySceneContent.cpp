@@ -75,6 +75,7 @@ void MinimapCamera(engine::Scene& scene) {
     camera->backgroundColor = Color::Hex(0x2b3338);
     camera->targetTexture = std::make_shared<engine::RenderTexture>(256, 256);
     cam->AddComponent<minimapCam>();
+    cam->AddComponent<MinimapView>()->source = camera;
 }
 
 void Managers(engine::Scene& scene) {
