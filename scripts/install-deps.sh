@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri mesa-utils
+  libegl1 libegl-mesa0
 )
 
 missing=()

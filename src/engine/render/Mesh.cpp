@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/gl/GpuGarbage.h"
-
 namespace engine {
 
 Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
@@ -19,12 +17,6 @@ Mesh::Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint
     }
     bounds_.center = (lo + hi) * 0.5f;
     bounds_.extents = (hi - lo) * 0.5f;
-}
-
-Mesh::~Mesh() {
-    if (gpu_.vao != 0) {
-        detail::GpuGarbage::DeleteMesh(gpu_);
-    }
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Triangle geometry on the CPU: positions, normals and indices. The renderer uploads a mesh
-// the first time it draws it and keeps the GPU copy for the mesh's life.
+// Triangle geometry: positions, normals and indices. The renderer writes the vertices of what
+// it draws, in world space, into its streamed buffers each frame.
 
 #include <cstdint>
 #include <memory>
@@ -21,20 +21,9 @@ struct Bounds {
     Vector3 extents{0.f};
 };
 
-namespace detail {
-// GPU buffers of a mesh, made by the renderer in the GL context of `generation`.
-struct GpuMesh {
-    unsigned vao = 0;
-    unsigned vbo = 0;
-    unsigned ibo = 0;
-    int generation = -1;
-};
-}  // namespace detail
-
 class Mesh {
   public:
     Mesh(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
-    ~Mesh();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
@@ -43,14 +32,16 @@ class Mesh {
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const Bounds& bounds() const { return bounds_; }
 
-    detail::GpuMesh& gpu() const { return gpu_; }
+    // A coarser version drawn where the mesh covers few pixels (and into the shadow map).
+    const std::shared_ptr<const Mesh>& lowDetail() const { return lowDetail_; }
+    void SetLowDetail(std::shared_ptr<const Mesh> mesh) { lowDetail_ = std::move(mesh); }
 
   private:
     std::string name_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
-    mutable detail::GpuMesh gpu_;
+    std::shared_ptr<const Mesh> lowDetail_;
 };
 
 }  // namespace engine

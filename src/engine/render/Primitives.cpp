@@ -197,9 +197,23 @@ std::string_view Name(PrimitiveType type) {
     return "Mesh";
 }
 
+namespace {
+
+std::shared_ptr<const Mesh> WithLowDetail(std::shared_ptr<Mesh> mesh, std::shared_ptr<Mesh> low) {
+    mesh->SetLowDetail(std::move(low));
+    return mesh;
+}
+
+}  // namespace
+
 std::shared_ptr<const Mesh> Get(PrimitiveType type) {
     static const std::array<std::shared_ptr<const Mesh>, 6> cache = {
-        MakeBox(), MakeSphere(), MakeCylinder(), MakeCapsule(), MakeCone(), MakePlane()};
+        MakeBox(),
+        WithLowDetail(MakeSphere(), MakeSphere(8, 5)),
+        WithLowDetail(MakeCylinder(), MakeCylinder(8)),
+        WithLowDetail(MakeCapsule(), MakeCapsule(8, 2)),
+        WithLowDetail(MakeCone(), MakeCone(8)),
+        MakePlane()};
     return cache[static_cast<int>(type)];
 }
 

@@ -24,10 +24,10 @@ std::shared_ptr<const Mesh> Get(PrimitiveType type);
 std::string_view Name(PrimitiveType type);
 
 std::shared_ptr<Mesh> MakeBox();
-std::shared_ptr<Mesh> MakeSphere(int segments = 24, int rings = 16);
-std::shared_ptr<Mesh> MakeCylinder(int segments = 24);
-std::shared_ptr<Mesh> MakeCapsule(int segments = 24, int ringsPerCap = 8);
-std::shared_ptr<Mesh> MakeCone(int segments = 24);
+std::shared_ptr<Mesh> MakeSphere(int segments = 20, int rings = 12);
+std::shared_ptr<Mesh> MakeCylinder(int segments = 20);
+std::shared_ptr<Mesh> MakeCapsule(int segments = 20, int ringsPerCap = 5);
+std::shared_ptr<Mesh> MakeCone(int segments = 20);
 std::shared_ptr<Mesh> MakePlane(int subdivisions = 1);
 
 }  // namespace Primitives

@@ -26,8 +26,9 @@
 namespace engine {
 namespace {
 
+// Display colours to the shader's linear space (gamma 2).
 Vector3 Linear(const Color& c, float scale = 1.f) {
-    return Vector3(std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)) * scale;
+    return Vector3(c.r * c.r, c.g * c.g, c.b * c.b) * scale;
 }
 
 void SetVector(int location, const Vector3& v) {
@@ -117,7 +118,7 @@ bool Renderer::Impl::Init() {
                  particle.Uniform("uCameraUp"),       particle.Uniform("uCameraPosition"),
                  particle.Uniform("uFogRange"),       particle.Uniform("uFogOn")};
     depthLightViewProjection = depth.Uniform("uLightViewProjection");
-    meshes.Init(generation);
+    meshes.Init();
     particles.Init();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -177,7 +178,12 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow.texture());
     glActiveTexture(GL_TEXTURE0);
-    meshes.DrawView(viewProjection, eye, camera.cullingMask);
+    float viewportHeight = std::max(camera.pixelRect().height, 1.f);
+    detail::MeshPass::Lod lod{
+        camera.orthographic ? viewportHeight / (2.f * std::max(camera.orthographicSize, 1e-3f))
+                            : viewportHeight / (2.f * std::tan(camera.fieldOfView * 0.5f * math::kDeg2Rad)),
+        camera.orthographic};
+    meshes.DrawView(viewProjection, eye, camera.cullingMask, lod);
 
     particle.Use();
     glUniformMatrix4fv(particleU.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);

@@ -80,8 +80,10 @@ Camera* BuildCameras(Scene& scene, std::shared_ptr<RenderTexture> minimap) {
 }
 
 void BuildGround(Scene& scene) {
-    Shape(scene, "Ground", nullptr, PrimitiveType::Plane, Color(0.62f, 0.68f, 0.50f), Vector3(0.f),
-          Vector3(14.f, 1.f, 14.f));
+    GameObject* ground = Shape(scene, "Ground", nullptr, PrimitiveType::Plane, Color(0.62f, 0.68f, 0.50f),
+                               Vector3(0.f), Vector3(14.f, 1.f, 14.f));
+    // The ground only receives: as a caster it would fill the whole shadow map.
+    ground->GetComponent<MeshRenderer>()->castShadows = false;
     // Low kerbs frame the showcase (their tops sit well clear of the ground).
     const Color kerb(0.78f, 0.76f, 0.70f);
     Shape(scene, "Kerb North", nullptr, PrimitiveType::Box, kerb, Vector3(0.f, 0.1f, 12.f),

@@ -42,12 +42,6 @@ void GpuGarbage::EndGeneration() {
     g_generation = -1;
 }
 
-void GpuGarbage::DeleteMesh(const GpuMesh& mesh) {
-    Queue(Kind::VertexArray, mesh.vao, mesh.generation);
-    Queue(Kind::Buffer, mesh.vbo, mesh.generation);
-    Queue(Kind::Buffer, mesh.ibo, mesh.generation);
-}
-
 void GpuGarbage::DeleteTexture(unsigned texture, int generation) {
     Queue(Kind::Texture, texture, generation);
 }

@@ -3,8 +3,6 @@
 // context is gone), so they hand their names here; the renderer deletes them at the start
 // of its next frame when they belong to its context, and forgets the rest.
 
-#include "engine/render/Mesh.h"
-
 namespace engine::detail {
 
 class GpuGarbage {
@@ -14,7 +12,6 @@ class GpuGarbage {
     static int BeginGeneration();
     static void EndGeneration();
 
-    static void DeleteMesh(const GpuMesh& mesh);
     static void DeleteTexture(unsigned texture, int generation);
     static void DeleteFramebuffer(unsigned framebuffer, int generation);
     static void DeleteRenderbuffer(unsigned renderbuffer, int generation);

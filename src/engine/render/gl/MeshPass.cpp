@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,11 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
     return planes;
 }
 
+// Display colours to the linear space the shader lights in (gamma 2, undone by its sqrt).
+Vector4 Linear(const Color& c) {
+    return Vector4(c.r * c.r, c.g * c.g, c.b * c.b, c.a);
+}
+
 bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float r) {
     for (const Vector4& p : planes) {
         if (glm::dot(Vector3(p), c) + p.w < -r) {
@@ -36,43 +42,32 @@ bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float
 }  // namespace
 
 MeshPass::~MeshPass() {
-    if (instanceBuffer_ != 0) {
-        glDeleteBuffers(1, &instanceBuffer_);
+    if (vertexBuffer_ != 0) {
+        glDeleteBuffers(1, &vertexBuffer_);
+        glDeleteBuffers(1, &indexBuffer_);
+        glDeleteVertexArrays(1, &vao_);
     }
 }
 
-void MeshPass::Init(int generation) {
-    generation_ = generation;
-    glGenBuffers(1, &instanceBuffer_);
-}
-
-void MeshPass::Prepare(const Mesh& mesh) {
-    GpuMesh& gpu = mesh.gpu();
-    if (gpu.generation == generation_ && gpu.vao != 0) {
-        return;
-    }
-    gpu = GpuMesh{};
-    gpu.generation = generation_;
-    glGenVertexArrays(1, &gpu.vao);
-    glGenBuffers(1, &gpu.vbo);
-    glGenBuffers(1, &gpu.ibo);
-    glBindVertexArray(gpu.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
-                 mesh.vertices().data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, normal)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
-                 mesh.indices().data(), GL_STATIC_DRAW);
-    for (GLuint a = 2; a <= 7; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
+void MeshPass::Init() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const struct {
+        GLuint location;
+        GLint size;
+        std::size_t offset;
+    } attributes[] = {{0, 3, offsetof(WorldVertex, position)},
+                      {1, 3, offsetof(WorldVertex, normal)},
+                      {2, 4, offsetof(WorldVertex, color)},
+                      {3, 4, offsetof(WorldVertex, emission)}};
+    for (const auto& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
+                              reinterpret_cast<const void*>(a.offset));
     }
     glBindVertexArray(0);
 }
@@ -87,11 +82,14 @@ void MeshPass::Gather() {
         const Transform& t = r->transform();
         Item item;
         item.mesh = mesh;
+        item.drawMesh = mesh;
         item.model = t.localToWorldMatrix();
+        item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         const Material& m = r->material();
-        item.color = m.color.ToVector();
+        item.color = Linear(m.color);
         float flags = (r->receiveShadows ? 1.f : 0.f) + (m.unlit ? 2.f : 0.f);
-        item.emission = Vector4(m.emission.r, m.emission.g, m.emission.b, flags);
+        item.emission = Linear(m.emission);
+        item.emission.w = flags;
         const Bounds& b = mesh->bounds();
         item.center = Vector3(item.model * Vector4(b.center, 1.f));
         float scale = std::max({glm::length(Vector3(item.model[0])), glm::length(Vector3(item.model[1])),
@@ -106,56 +104,45 @@ void MeshPass::Gather() {
     }
 }
 
+void MeshPass::Write(std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) {
+        const Item& it = items_[order_[k]];
+        const Mesh& mesh = *it.drawMesh;
+        auto base = static_cast<std::uint32_t>(vertices_.size());
+        for (const Vertex& v : mesh.vertices()) {
+            vertices_.push_back({Vector3(it.model * Vector4(v.position, 1.f)), it.normalMatrix * v.normal,
+                                 it.color, it.emission});
+        }
+        for (std::uint32_t i : mesh.indices()) {
+            indices_.push_back(base + i);
+        }
+    }
+}
+
 void MeshPass::Upload() {
-    instances_.clear();
-    runMeshes_.clear();
-    for (std::uint32_t i : order_) {
-        const Item& it = items_[i];
-        instances_.push_back({{it.model[0], it.model[1], it.model[2], it.model[3]}, it.color, it.emission});
-        runMeshes_.push_back(it.mesh);
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    std::size_t bytes = instances_.size() * sizeof(Instance);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    }
+    glBindVertexArray(vao_);
     // Orphan the old storage so the driver need not wait for draws still reading it.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    if (bytes > 0) {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
-    }
+    std::size_t vbytes = vertices_.size() * sizeof(WorldVertex);
+    std::size_t ibytes = indices_.size() * sizeof(std::uint32_t);
+    vertexCapacity_ = std::max(vertexCapacity_, vbytes);
+    indexCapacity_ = std::max(indexCapacity_, ibytes);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices_.data());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices_.data());
 }
 
-void MeshPass::DrawRuns(std::size_t from, std::size_t to) {
-    for (std::size_t begin = from; begin < to;) {
-        const Mesh* mesh = runMeshes_[begin];
-        std::size_t end = begin + 1;
-        while (end < to && runMeshes_[end] == mesh) {
-            ++end;
-        }
-        Prepare(*mesh);
-        glBindVertexArray(mesh->gpu().vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        // GL 3.3 has no base instance: point the instance attributes at the run instead.
-        std::size_t base = begin * sizeof(Instance);
-        for (GLuint a = 0; a < 4; ++a) {
-            glVertexAttribPointer(
-                2 + a, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                reinterpret_cast<const void*>(base + offsetof(Instance, model) + a * sizeof(Vector4)));
-        }
-        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + offsetof(Instance, color)));
-        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices().size()), GL_UNSIGNED_INT,
-                                nullptr, static_cast<GLsizei>(end - begin));
-        ++drawCalls_;
-        begin = end;
+void MeshPass::Draw(std::size_t firstIndex, std::size_t count) {
+    if (count == 0) {
+        return;
     }
-    glBindVertexArray(0);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    ++drawCalls_;
 }
 
-void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, int cullingMask) {
+void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, int cullingMask, const Lod& lod) {
     auto planes = FrustumPlanes(viewProjection);
     order_.clear();
     for (std::uint32_t i = 0; i < items_.size(); ++i) {
@@ -164,46 +151,74 @@ void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, int c
             continue;
         }
         it.sortDepth = math::SqrMagnitude(it.center - eye);
+        it.drawMesh = it.mesh;
+        if (const Mesh* low = it.mesh->lowDetail().get()) {
+            float pixels = it.radius * lod.pixelsPerUnit;
+            if (!lod.orthographic) {
+                pixels /= std::max(std::sqrt(it.sortDepth), 1e-3f);
+            }
+            if (pixels < kLowDetailPixels) {
+                it.drawMesh = low;
+            }
+        }
         order_.push_back(i);
     }
-    // Opaque first, grouped by mesh; then transparent from far to near.
+    // Opaque first, near to far with huge receivers (the ground) last, so the depth test
+    // skips shading what lies behind; then transparent from far to near.
     auto split =
         std::partition(order_.begin(), order_.end(), [&](std::uint32_t i) { return !items_[i].transparent; });
     std::size_t firstTransparent = static_cast<std::size_t>(split - order_.begin());
     std::sort(order_.begin(), split, [&](std::uint32_t a, std::uint32_t b) {
-        return items_[a].mesh != items_[b].mesh ? items_[a].mesh < items_[b].mesh : a < b;
+        const Item& x = items_[a];
+        const Item& y = items_[b];
+        bool hugeX = x.radius > kHugeRadius;
+        bool hugeY = y.radius > kHugeRadius;
+        if (hugeX != hugeY) {
+            return hugeY;
+        }
+        return x.sortDepth != y.sortDepth ? x.sortDepth < y.sortDepth : a < b;
     });
     std::sort(split, order_.end(),
               [&](std::uint32_t a, std::uint32_t b) { return items_[a].sortDepth > items_[b].sortDepth; });
+    vertices_.clear();
+    indices_.clear();
+    Write(0, firstTransparent);
+    std::size_t opaqueIndices = indices_.size();
+    Write(firstTransparent, order_.size());
     Upload();
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawRuns(0, firstTransparent);
-    if (firstTransparent < runMeshes_.size()) {
+    Draw(0, opaqueIndices);
+    if (indices_.size() > opaqueIndices) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawRuns(firstTransparent, runMeshes_.size());
+        Draw(opaqueIndices, indices_.size() - opaqueIndices);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    glBindVertexArray(0);
 }
 
 void MeshPass::DrawShadowCasters(const Matrix4& lightViewProjection) {
     auto planes = FrustumPlanes(lightViewProjection);
     order_.clear();
     for (std::uint32_t i = 0; i < items_.size(); ++i) {
-        const Item& it = items_[i];
+        Item& it = items_[i];
         if (it.castShadows && SphereVisible(planes, it.center, it.radius)) {
+            // Soft shadows hide the coarse silhouette.
+            const Mesh* low = it.mesh->lowDetail().get();
+            it.drawMesh = low ? low : it.mesh;
             order_.push_back(i);
         }
     }
-    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return items_[a].mesh != items_[b].mesh ? items_[a].mesh < items_[b].mesh : a < b;
-    });
+    vertices_.clear();
+    indices_.clear();
+    Write(0, order_.size());
     Upload();
-    DrawRuns(0, runMeshes_.size());
+    Draw(0, indices_.size());
+    glBindVertexArray(0);
 }
 
 }  // namespace engine::detail

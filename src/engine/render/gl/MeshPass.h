@@ -1,7 +1,10 @@
 #pragma once
-// Draws every mesh renderer with one instanced draw per run of the same mesh: opaque objects
-// grouped by mesh, transparent ones back to front. The per-frame lists and the instance
-// buffer are reused, so a frame allocates nothing once the scene has settled.
+// Draws every mesh renderer. Each pass (the shadow map, each camera) gathers the objects it
+// sees, writes their vertices already in world space, with their material, into one
+// streamed buffer, and draws it with one call for the opaque objects (grouped by mesh, huge
+// receivers last) and one for the transparent ones (back to front). Software rasterisers pay
+// dearly per draw and per instance, far less per vertex written on the CPU. The per-frame
+// lists and buffers are reused, so a frame allocates nothing once the scene has settled.
 
 #include <cstdint>
 #include <vector>
@@ -18,11 +21,17 @@ class MeshPass {
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    void Init(int generation);
+    void Init();
     // Reads every enabled mesh renderer's pose and material once per frame.
     void Gather();
+
+    // How a view turns a bounding radius into pixels, to pick a mesh's level of detail.
+    struct Lod {
+        float pixelsPerUnit;  // at distance 1 (perspective) or anywhere (orthographic)
+        bool orthographic;
+    };
     // Draws what `viewProjection` sees on the layers of `cullingMask` (the lit program is in use).
-    void DrawView(const Matrix4& viewProjection, const Vector3& eye, int cullingMask);
+    void DrawView(const Matrix4& viewProjection, const Vector3& eye, int cullingMask, const Lod& lod);
     // Draws the opaque shadow casters inside `lightViewProjection` (the depth program is in use).
     void DrawShadowCasters(const Matrix4& lightViewProjection);
 
@@ -33,9 +42,11 @@ class MeshPass {
   private:
     struct Item {
         const Mesh* mesh;
+        const Mesh* drawMesh;  // the level of detail this pass draws
         Matrix4 model;
-        Vector4 color;
-        Vector4 emission;  // alpha carries the flags: 1 receives shadows, 2 unlit
+        glm::mat3 normalMatrix;
+        Vector4 color;     // linear
+        Vector4 emission;  // linear; alpha carries the flags: 1 receives shadows, 2 unlit
         Vector3 center;
         float radius;
         int layerBit;
@@ -43,23 +54,31 @@ class MeshPass {
         bool transparent;
         float sortDepth;
     };
-    struct Instance {
-        Vector4 model[4];
+    struct WorldVertex {
+        Vector3 position;
+        Vector3 normal;
         Vector4 color;
         Vector4 emission;
     };
 
-    void Prepare(const Mesh& mesh);
+    // Writes the items of order_[from, to) into the streamed buffers; returns the index count.
+    void Write(std::size_t from, std::size_t to);
     void Upload();
-    void DrawRuns(std::size_t from, std::size_t to);
+    void Draw(std::size_t firstIndex, std::size_t count);
 
-    int generation_ = -1;
-    unsigned instanceBuffer_ = 0;
-    std::size_t instanceCapacity_ = 0;
+    // Below this many pixels of projected radius the coarse mesh is drawn.
+    static constexpr float kLowDetailPixels = 28.f;
+    static constexpr float kHugeRadius = 20.f;
+
+    unsigned vao_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    std::size_t vertexCapacity_ = 0;
+    std::size_t indexCapacity_ = 0;
     std::vector<Item> items_;
     std::vector<std::uint32_t> order_;
-    std::vector<Instance> instances_;
-    std::vector<const Mesh*> runMeshes_;
+    std::vector<WorldVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
     int drawCalls_ = 0;
 };
 

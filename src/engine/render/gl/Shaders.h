@@ -4,46 +4,39 @@
 namespace engine::detail::shaders {
 
 // Lit, instanced meshes: hemisphere ambient, one directional light with a soft (PCF)
-// shadow map, emission, distance fog. Colours arrive in sRGB and are lit in linear space.
+// shadow map, emission, distance fog. Colours arrive already linear (gamma 2, converted on
+// the CPU per object); the result goes back to display space with a square root, which is
+// far cheaper per pixel on a software rasteriser than pow().
 inline constexpr const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
-layout(location = 6) in vec4 iColor;
-layout(location = 7) in vec4 iEmission;
+layout(location = 0) in vec3 aPosition;  // world space
+layout(location = 1) in vec3 aNormal;    // world space
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aEmission;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-uniform float uShadowNormalOffset;
 out vec3 vWorldPosition;
 out vec3 vNormal;
-out vec4 vColor;
-out vec3 vEmission;
-out vec4 vShadowPosition;
+// Per-object values stay flat: fewer interpolants keep the rasteriser's triangle setup cheap.
+flat out vec4 vColor;
+flat out vec3 vEmission;
 flat out int vFlags;
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    vec3 normal = normalize(transpose(inverse(mat3(model))) * aNormal);
-    vWorldPosition = world.xyz;
-    vNormal = normal;
-    vColor = iColor;
-    vEmission = iEmission.rgb;
-    vFlags = int(iEmission.a + 0.5);
-    vShadowPosition = uLightViewProjection * vec4(world.xyz + normal * uShadowNormalOffset, 1.0);
-    gl_Position = uViewProjection * world;
+    vWorldPosition = aPosition;
+    vNormal = aNormal;
+    vColor = aColor;
+    vEmission = aEmission.rgb;
+    vFlags = int(aEmission.a + 0.5);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vWorldPosition;
 in vec3 vNormal;
-in vec4 vColor;
-in vec3 vEmission;
-in vec4 vShadowPosition;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 flat in int vFlags;
+uniform mat4 uLightViewProjection;
+uniform float uShadowNormalOffset;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;  // linear, times the intensity
 // Ambient and fog colours arrive linear.
@@ -59,18 +52,19 @@ uniform vec2 uFogRange;
 uniform int uFogOn;
 out vec4 fragColor;
 
-vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
-vec3 toDisplay(vec3 c) { return pow(c, vec3(1.0 / 2.2)); }
+vec3 toDisplay(vec3 c) { return sqrt(max(c, vec3(0.0))); }
 
-float shadowFactor() {
+float shadowFactor(vec3 n) {
     if (uShadowsOn == 0 || (vFlags & 1) == 0) return 1.0;
-    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+    // Orthographic light: no divide by w.
+    vec3 p = (uLightViewProjection * vec4(vWorldPosition + n * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.5, p.z));
-    float lit = sum / 9.0;
+    // Four bilinear comparisons a texel apart: a soft 4 × 4 texel footprint.
+    vec2 o = vec2(uShadowTexel);
+    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z)));
     // Fade out towards the border of the covered square.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
@@ -78,7 +72,7 @@ float shadowFactor() {
 }
 
 void main() {
-    vec3 albedo = toLinear(vColor.rgb);
+    vec3 albedo = vColor.rgb;
     vec3 color;
     if ((vFlags & 2) != 0) {
         color = albedo;
@@ -88,14 +82,15 @@ void main() {
         vec3 toLight = -uLightDirection;
         float ndl = dot(n, toLight);
         float wrapped = max((ndl + 0.2) / 1.2, 0.0);
-        float shadow = shadowFactor();
+        float shadow = shadowFactor(n);
         float direct = wrapped * (1.0 - uShadowStrength * (1.0 - shadow));
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
+        float edge = 1.0 - max(dot(n, toEye), 0.0);
+        float rim = edge * edge * edge * 0.12;
         color = albedo * (ambient + uLightColor * direct) + vec3(rim) * ambient;
     }
-    color += toLinear(vEmission);
+    color += vEmission;
     if (uFogOn != 0) {
         float d = length(vWorldPosition - uCameraPosition);
         float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
@@ -106,16 +101,9 @@ void main() {
 )";
 
 inline constexpr const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
+layout(location = 0) in vec3 aPosition;  // world space
 uniform mat4 uLightViewProjection;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    gl_Position = uLightViewProjection * (model * vec4(aPosition, 1.0));
-}
+void main() { gl_Position = uLightViewProjection * vec4(aPosition, 1.0); }
 )";
 
 inline constexpr const char* kDepthFragment = R"(#version 330 core

@@ -70,14 +70,18 @@ void ShadowMap::BeginDepthPass() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    // Only the faces towards the light cast: half the triangles to set up, and one-sided
+    // planes still cast. The light's view is not mirrored like a camera's, so its winding is
+    // the other way round.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
 }
 
 void ShadowMap::EndDepthPass() {
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

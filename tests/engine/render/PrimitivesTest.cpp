@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Primitives.h"
+
+using namespace engine;
+
+// Every primitive has the documented size and triangles that face the way their normals
+// point (the renderer culls the other side).
+TEST(Primitives, SizesAndOutwardWinding) {
+    struct Case {
+        PrimitiveType type;
+        Vector3 extents;
+    };
+    const Case cases[] = {
+        {PrimitiveType::Box, {0.5f, 0.5f, 0.5f}},     {PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}},
+        {PrimitiveType::Cylinder, {0.5f, 1.f, 0.5f}}, {PrimitiveType::Capsule, {0.5f, 1.f, 0.5f}},
+        {PrimitiveType::Cone, {0.5f, 0.5f, 0.5f}},    {PrimitiveType::Plane, {5.f, 0.f, 5.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Primitives::Name(c.type)));
+        auto mesh = Primitives::Get(c.type);
+        ASSERT_TRUE(mesh);
+        EXPECT_EQ(mesh, Primitives::Get(c.type)) << "shared";
+        EXPECT_NEAR(math::Distance(mesh->bounds().extents, c.extents), 0.f, 1e-3f);
+        EXPECT_NEAR(math::Magnitude(mesh->bounds().center), 0.f, 1e-3f);
+        const auto& v = mesh->vertices();
+        const auto& idx = mesh->indices();
+        ASSERT_EQ(idx.size() % 3, 0u);
+        ASSERT_FALSE(idx.empty());
+        for (std::size_t i = 0; i < idx.size(); i += 3) {
+            const Vertex& a = v[idx[i]];
+            const Vertex& b = v[idx[i + 1]];
+            const Vertex& d = v[idx[i + 2]];
+            Vector3 face = math::Cross(b.position - a.position, d.position - a.position);
+            ASSERT_GT(math::Dot(face, a.normal + b.normal + d.normal), 0.f) << "triangle " << i / 3;
+            if (c.type != PrimitiveType::Plane) {
+                // Closed shapes: normals point away from the centre.
+                Vector3 centroid = (a.position + b.position + d.position) / 3.f;
+                ASSERT_GT(math::Dot(face, centroid), 0.f) << "triangle " << i / 3;
+            }
+        }
+    }
+}
