@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 struct Rendered {
-    Image image;
+    PixelImage image;
     RenderStats stats;
 };
 
@@ -54,12 +54,12 @@ Rendered RenderGallery(int width, int height, int frames) {
     return out;
 }
 
-const std::uint8_t* Pixel(const Image& image, int x, int y) {
+const std::uint8_t* Pixel(const PixelImage& image, int x, int y) {
     return &image.rgba[(y * image.width + x) * 4];
 }
 
 // Mean absolute difference between horizontal and vertical neighbours in a column range.
-double Roughness(const Image& image, int x0, int x1) {
+double Roughness(const PixelImage& image, int x0, int x1) {
     double sum = 0.0;
     long n = 0;
     for (int y = 0; y + 1 < image.height; ++y) {
@@ -80,7 +80,7 @@ double Roughness(const Image& image, int x0, int x1) {
 
 TEST(GalleryRender, PictureHasTheWindowSizeManyColoursAndABlurredHalf) {
     Rendered r = RenderGallery(540, 960, 45);
-    const Image& image = r.image;
+    const PixelImage& image = r.image;
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
 
