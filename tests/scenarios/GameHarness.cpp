@@ -3,9 +3,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/PreferenceStoreModule.h"
+#include "engine/ui/UIModule.h"
 #include "game/core/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
@@ -21,6 +24,10 @@ GameHarness::GameHarness(unsigned seed) {
     engine::Trace::SetEnabled(true);
     engine::Trace::SetListener(&GameHarness::OnTrace, this);
     app_ = std::make_unique<engine::Application>();
+    // The modules of a headless game, in the launcher's order.
+    app_->AddModule<engine::InputModule>();
+    app_->AddModule<engine::ui::UIModule>();
+    engine::PhysicsWorld::AddTo(*app_);
     app_->AddModule<engine::AudioModule>(engine::AudioOutput::Silent);
     app_->AddModule<engine::PreferenceStoreModule>();
     game::SetUpGame();
