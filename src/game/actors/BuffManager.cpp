@@ -1,0 +1,50 @@
+#include "game/actors/BuffManager.h"
+
+namespace game {
+
+int BuffManager::GetListIndex(Buff::TYPE type) const {
+    for (std::size_t i = 0; i < _list.size(); ++i) {
+        if (_list[i]->type == type) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void BuffManager::SetBuff(const Buff& buff) {
+    std::shared_ptr<Buff> clone = buff.Clone();
+    const int index = GetListIndex(clone->type);
+    if (index < 0) {
+        _list.push_back(clone);
+        Send(clone->type, EVENT_TYPE::START);
+        return;
+    }
+    const bool wasInEffect = _list[static_cast<std::size_t>(index)]->IsInBuff();
+    _list[static_cast<std::size_t>(index)] = clone;
+    if (!wasInEffect) {
+        Send(clone->type, EVENT_TYPE::START);
+    }
+}
+
+float BuffManager::GetBuffValue(Buff::TYPE type) const {
+    const int index = GetListIndex(type);
+    return index < 0 ? 0.f : _list[static_cast<std::size_t>(index)]->value;
+}
+
+void BuffManager::Update(float delta) {
+    // A handler may give a new buff; index so that an append cannot invalidate the walk.
+    for (std::size_t i = 0; i < _list.size(); ++i) {
+        std::shared_ptr<Buff> buff = _list[i];
+        if (buff->time > 0.f && !buff->Update(delta)) {
+            Send(buff->type, EVENT_TYPE::FINISH);
+        }
+    }
+}
+
+void BuffManager::Send(Buff::TYPE type, EVENT_TYPE event) const {
+    if (buffEventHandler) {
+        buffEventHandler(type, event);
+    }
+}
+
+}  // namespace game
