@@ -213,6 +213,16 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
+int Scene::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    out.clear();
+    for (const auto& go : objects_) {
+        if (go && go->activeInHierarchy() && go->CompareTag(tag)) {
+            out.push_back(go.get());
+        }
+    }
+    return static_cast<int>(out.size());
+}
+
 GameObject* Scene::Find(std::string_view nameOrPath) const {
     std::size_t slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) {

@@ -67,6 +67,8 @@ class Scene {
     }
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // The same into the caller's vector (cleared first, capacity kept); returns the count.
+    int FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     // By name, or by a path from a root object ("Canvas/TopMenu/Score").
     GameObject* Find(std::string_view nameOrPath) const;
 

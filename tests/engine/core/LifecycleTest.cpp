@@ -149,6 +149,20 @@ TEST_F(LifecycleTest, TemplatesAwakeAfterTheBuilderSetsFields) {
     Resources::Unregister("Test/Thing");
 }
 
+TEST_F(LifecycleTest, TagLookupIntoAVectorSkipsInactiveObjectsAndClearsTheVector) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c");
+    for (GameObject* go : {a, b, c}) {
+        go->SetTag("ENEMY");
+    }
+    b->SetActive(false);
+    std::vector<GameObject*> found{c, c, c, c};
+    EXPECT_EQ(Scene::Current().FindGameObjectsWithTag("ENEMY", found), 2);
+    EXPECT_EQ(found, (std::vector<GameObject*>{a, c}));
+    EXPECT_EQ(found, FindGameObjectsWithTag("ENEMY"));
+}
+
 TEST_F(LifecycleTest, SceneLoadKeepsOnlySurvivors) {
     SceneManager::Register("One", [](Scene& s) { s.CreateGameObject("one-object"); });
     SceneManager::Register("Two", [](Scene& s) { s.CreateGameObject("two-object"); });

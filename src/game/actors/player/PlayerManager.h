@@ -14,6 +14,14 @@ class PlayerManager : public Singleton<PlayerManager> {
   public:
     // The current player's object, or none.
     engine::Ref<engine::GameObject> _currPlayer;
+    // The selected character id.
+    int _playerID = 1;
+    // The player has been thrown and is in the air: chasing and charging zombies stand still.
+    bool isFlying = false;
+
+    int PlayerID() const { return _playerID; }
+    bool IsFlying() const { return isFlying; }
+    void PlayerIsFlyingNow(bool state) { isFlying = state; }
 
     // The current player's transform when a player manager and a player exist (no log).
     static engine::Transform* CurrentPlayerTransform();
