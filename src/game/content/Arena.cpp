@@ -86,6 +86,31 @@ void Props(GameObject& tile, std::mt19937& rng) {
     }
 }
 
+// Small flat details scattered over the whole tile, so the ground visibly slides by at speed.
+void Details(GameObject& tile, std::mt19937& rng) {
+    std::uniform_real_distribution<float> coord(-kTileSize / 2 + 1.f, kTileSize / 2 - 1.f);
+    std::uniform_real_distribution<float> yaw(0.f, 360.f);
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    const Color tuft[] = {Color::Hex(0x6d8f43), Color::Hex(0x9bb565)};
+    const Color stain = Color::Hex(0x4a4e54);
+    const Color pebble = Color::Hex(0xa7a398);
+    for (int i = 0; i < 18; ++i) {
+        Vector3 p{coord(rng), 0.f, coord(rng)};
+        float kind = unit(rng);
+        float s = 0.6f + unit(rng) * 0.9f;
+        if (kind < 0.45f) {
+            Prop(tile, "Tuft", PrimitiveType::Cone, tuft[i % 2], p + Vector3{0, 0.25f * s, 0},
+                 {0.9f * s, 0.5f * s, 0.9f * s}, yaw(rng), false);
+        } else if (kind < 0.8f) {
+            Prop(tile, "Stain", PrimitiveType::Cylinder, stain, p + Vector3{0, 0.012f, 0},
+                 {2.4f * s, 0.004f, 1.6f * s}, yaw(rng), false);
+        } else {
+            Prop(tile, "Pebble", PrimitiveType::Sphere, pebble, p + Vector3{0, 0.15f * s, 0},
+                 {0.5f * s, 0.3f * s, 0.45f * s}, yaw(rng), false);
+        }
+    }
+}
+
 GameObject* Tile(int index, const Vector3& centre, bool main) {
     GameObject* tile = GameObject::Create("Base" + std::to_string(index));
     tile->SetTag(main ? "MAINBASE" : "BASE");
@@ -98,6 +123,7 @@ GameObject* Tile(int index, const Vector3& centre, bool main) {
     decor->AddComponent<TileDecor>()->tile = &tile->transform();
     std::mt19937 rng(1234u + static_cast<unsigned>(index) * 7919u);
     GroundPattern(*decor, rng);
+    Details(*decor, rng);
     Props(*decor, rng);
     return tile;
 }
