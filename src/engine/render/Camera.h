@@ -32,6 +32,9 @@ class Camera : public Component {
     float depth = 0.f;
     int cullingMask = ~0;  // layers drawn (bit per GameObject layer)
     std::shared_ptr<RenderTexture> targetTexture;
+    // A camera that fills a texture may refresh it only every Nth frame (a minimap at 30 Hz
+    // is as readable as at 60 and costs half); screen cameras draw every frame.
+    int textureRefreshInterval = 1;
 
     bool blur = false;
     Rect blurRect{0.f, 0.f, 1.f, 1.f};

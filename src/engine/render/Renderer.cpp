@@ -6,6 +6,7 @@
 
 #include "engine/app/WindowedBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gui.h"
@@ -319,7 +320,13 @@ void Renderer::OnRender() {
     // Cameras that fill textures first, so screen cameras (and the GUI) can show them.
     for (int pass = 0; pass < 2; ++pass) {
         for (Camera* c : r.cameras) {
-            if ((c->targetTexture != nullptr) == (pass == 0)) {
+            if ((c->targetTexture != nullptr) != (pass == 0)) {
+                continue;
+            }
+            const int interval = std::max(1, c->textureRefreshInterval);
+            const bool due = !c->targetTexture || c->targetTexture->colorTexture() == 0 ||
+                             Time::frameCount() % interval == 0;
+            if (due) {
                 r.RenderCamera(*c);
             }
         }

@@ -74,6 +74,7 @@ void MinimapCamera(engine::Scene& scene) {
     camera->depth = -1.f;
     camera->backgroundColor = Color::Hex(0x2b3338);
     camera->targetTexture = std::make_shared<engine::RenderTexture>(256, 256);
+    camera->textureRefreshInterval = 2;
     cam->AddComponent<minimapCam>();
     cam->AddComponent<MinimapView>()->source = camera;
 }
