@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
 
 namespace engine::ui {
 

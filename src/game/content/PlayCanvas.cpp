@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "game/content/JoystickPanel.h"
 #include "game/content/UiKit.h"
 #include "game/core/Fader.h"
 #include "game/core/GlobalData.h"
@@ -354,6 +355,7 @@ GameObject* BuildPlayCanvas() {
     cover->SetType(engine::ui::ImageType::Simple);
     cover->SetSprite(nullptr);
     ui->blackCover = cover;
+    BuildJoystickPanel(root, *ui);
     ui->topMenu = BuildTopMenu(root);
     ui->startMenu = BuildStartMenu(root);
     BuildMessages(*ui, root);

@@ -10,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "game/actors/player/DesktopControls.h"
+#include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/camera/BaseObj.h"
 #include "game/camera/SmoothFollowCam.h"
@@ -145,7 +147,7 @@ void PlayManager::FinishMenu() {
 }
 
 void PlayManager::SelectPlayer() {
-    PlayerManager::SelectCurrentPlayer();
+    player = PlayerManager::SelectCurrentPlayer();
     if (!IsEndGame() && _camera) {
         _camera->FindPlayerTr();
     }
@@ -471,6 +473,8 @@ void PlayManager::PLAY_Update() {
             engine::Vector2 p = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
                                                                 : engine::Input::mousePosition();
             touchpos = engine::Vector3{p.x, p.y, 0.f};
+        } else if (!uiSelected) {
+            DesktopControls::KeyTouchPosition(touchpos);
         }
     }
     const float dt = engine::Time::deltaTime();

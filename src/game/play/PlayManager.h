@@ -18,6 +18,7 @@ class Camera;
 namespace game {
 
 class SmoothFollowCam;
+class Player;
 
 // A play asked for on the command line: its mode and level, started without the lobby.
 struct PlayLaunch {
@@ -78,6 +79,7 @@ class PlayManager : public StateMachines {
     int leftgoal = 0;
     bool _pause = false;
     int achi_Reward = 0;
+    engine::Ref<Player> player;
     engine::Vector3 touchpos{0.f};
     float timespan = 1.0f;
     float timeflaw = 0.f;

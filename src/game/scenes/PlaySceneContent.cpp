@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "game/actors/player/PlayerManager.h"
 #include "game/camera/CameraPositioner.h"
 #include "game/camera/MinimapCam.h"
 #include "game/camera/SmoothFollowCam.h"
@@ -28,6 +29,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
+
+const Vector3 kPlayerStart{0.f, 0.f, -8.f};
 
 void Look() {
     engine::RenderSettings& rs = engine::RenderSettings::Current();
@@ -87,6 +90,10 @@ void Managers(engine::Scene& scene) {
     sounds->sfxSound = sounds::SoundCatalog::SoundListSfx();
     sounds->bossSfxSound = sounds::SoundCatalog::SoundListBossSfx();
     managers->AddComponent<PlayScene>()->faderPrefab = "UI/Fader";
+    // The vehicle starts here, south of the point it turns to face at the start.
+    GameObject* players = scene.CreateGameObject("PlayerManager");
+    players->transform().SetPosition(kPlayerStart);
+    players->AddComponent<PlayerManager>();
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/content/JoystickPanel.h"
 #include "game/content/PlayCanvas.h"
+#include "game/content/PlayerVehicles.h"
 #include "game/scenes/PlaySceneContent.h"
 
 namespace game {
 
 void RegisterScenes() {
     content::RegisterUiTemplates();
+    content::RegisterPlayerTemplates();
+    content::RegisterJoystickSprites();
     engine::SceneManager::Register("Initialize", BuildInitializeScene);
     engine::SceneManager::Register("Play", BuildPlayScene);
 }

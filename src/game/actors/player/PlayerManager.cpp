@@ -1,33 +1,147 @@
 #include "game/actors/player/PlayerManager.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/actors/player/Player.h"
+#include "game/core/UtilFunctions.h"
+#include "game/data/saved/UserDataManager.h"
+#include "game/ui/play/TopMenu.h"
+#include "game/ui/play/UIPlayManager.h"
+
 namespace game {
 
-namespace {
-engine::Ref<PlayerManager> g_cache;
+PlayerManager* PlayerManager::InstanceOrNull() {
+    return FindCachedInstance(instance);
 }
 
-PlayerManager* PlayerManager::InstanceOrNull() {
-    return FindCachedInstance(g_cache);
+void PlayerManager::Awake() {
+    _transform = &transform();
+    isLoading_ = false;
 }
+
+engine::Routine PlayerManager::Load() {
+    _dic.clear();
+    _playerID = UserDataManager::GetData().selectedPlayerID;
+    TablePlayer* table = TablePlayer::Instance();
+    const TablePlayer::Data* row = table ? table->GetDataByID(_playerID) : nullptr;
+    if (!row) {
+        tbPlayer.reset();
+        engine::Log::Error("Can't find player table id: {0}", _playerID);
+        co_return;
+    }
+    tbPlayer = *row;
+    co_await LoadPlayer(0, _playerID, row->playName);
+}
+
+engine::Routine PlayerManager::LoadPlayer(int /*bundleVersion*/, int id, std::string assetName) {
+    isLoading_ = true;
+    const std::string path = UtilFunctions::GetResourcesPath(GlobalDefines::ASSETBUNDLE_PLAYERS) + assetName;
+    if (!engine::Resources::Exists(path)) {
+        engine::Log::Error("Can't find asset: {0}", assetName);
+        co_return;
+    }
+    engine::GameObject* go = engine::Resources::Instantiate(path, _transform.get());
+    currplayer = go;
+    Player* player = go ? go->GetComponent<Player>() : nullptr;
+    if (!player) {
+        engine::Log::Error("Can't find Player component: {0}", assetName);
+        co_return;
+    }
+    player->Init(*tbPlayer);
+    _currPlayer = player;
+    _playerOutfit = player->playerOutfit;
+    co_await player->LoadStuffs();
+    _dic[id] = player;
+    isLoading_ = false;
+}
+
+void PlayerManager::CharacterReload() {
+    if (currplayer) {
+        engine::Destroy(currplayer.get());
+    }
+    currplayer.reset();
+    _currPlayer.reset();
+    StartRoutine(Load(), "Load");
+}
+
+void PlayerManager::StartOperationPlayer() {
+    if (Player* p = _currPlayer.get()) {
+        p->StartOperation();
+    }
+}
+
+void PlayerManager::ChangePlayerOutfit(bool /*active*/) {
+    if (_playerOutfit.empty() || !_playerOutfit.front()) {
+        return;
+    }
+    if (Player* p = _playerOutfit.front()->GetComponentInParent<Player>()) {
+        p->SetState(Player::STATE::MOVE, false);
+    }
+}
+
+void PlayerManager::SetPlayerLife(int playerhp) {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    TopMenu* top = ui ? ui->topMenu.get() : nullptr;
+    if (playerhp == 0) {
+        if (top) {
+            top->decreaseLife(0, false);
+        }
+        return;
+    }
+    playerlife = playerhp == 10   ? PLAYER_LIFELEFT::NONE
+                 : playerhp == 20 ? PLAYER_LIFELEFT::HALF
+                                  : PLAYER_LIFELEFT::FULL;
+    if (top) {
+        top->decreaseLife(static_cast<int>(playerlife), false);
+    }
+}
+
+// ---- what the play manager and the cameras ask -------------------------------------------------
 
 engine::Transform* PlayerManager::CurrentPlayerTransform() {
     PlayerManager* pm = InstanceOrNull();
-    if (!pm || !pm->_currPlayer) {
-        return nullptr;
-    }
-    return &pm->_currPlayer->transform();
+    Player* p = pm ? pm->_currPlayer.get() : nullptr;
+    return p ? &p->transform() : nullptr;
 }
 
 engine::Routine PlayerManager::LoadSelectedCharacter() {
-    co_return;
+    if (PlayerManager* pm = InstanceOrNull()) {
+        co_await pm->Load();
+    }
 }
 
-void PlayerManager::SelectCurrentPlayer() {}
+Player* PlayerManager::SelectCurrentPlayer() {
+    PlayerManager* pm = InstanceOrNull();
+    return pm ? pm->_currPlayer.get() : nullptr;
+}
 
-void PlayerManager::StartPlayerOperation() {}
+void PlayerManager::StartPlayerOperation() {
+    if (PlayerManager* pm = InstanceOrNull()) {
+        pm->StartOperationPlayer();
+    }
+}
 
-void PlayerManager::TurnPlayerToStart() {}
+void PlayerManager::TurnPlayerToStart() {
+    if (Player* p = SelectCurrentPlayer()) {
+        p->PlayerDirection();
+    }
+}
 
-void PlayerManager::StopInvincibilityEffect() {}
+void PlayerManager::StopInvincibilityEffect() {
+    if (Player* p = SelectCurrentPlayer()) {
+        p->StopInvincibilityEffect();
+    }
+}
+
+int PlayerManager::SelectedPlayerID() {
+    PlayerManager* pm = InstanceOrNull();
+    return pm ? pm->_playerID : 1;
+}
+
+bool PlayerManager::PlayerIsFlying() {
+    PlayerManager* pm = InstanceOrNull();
+    return pm && pm->isFlying;
+}
 
 }  // namespace game

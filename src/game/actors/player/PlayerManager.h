@@ -1,39 +1,82 @@
 #pragma once
-// Holds the current player's vehicle. The characters, lives and abilities join it with the
-// player itself; until then the play runs without a player and these answer none.
+// Loads the character the user selected, keeps the loaded player and its table row, turns the
+// player's hit points into the top menu's life icons, and holds two flags that the player, the
+// zombies and the time bomb share: the player is being thrown, a bomb explosion is under way.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
+#include "game/data/tables/TablePlayer.h"
 
 namespace game {
 
+class Player;
+
 class PlayerManager : public Singleton<PlayerManager> {
   public:
-    // The current player's object, or none.
-    engine::Ref<engine::GameObject> _currPlayer;
-    // The selected character id.
-    int _playerID = 1;
-    // The player has been thrown and is in the air: chasing and charging zombies stand still.
-    bool isFlying = false;
+    // Life icons to show; one icon stands for 10 hit points.
+    enum class PLAYER_LIFELEFT : int { NONE = 1, HALF = 2, FULL = 3 };
 
-    int PlayerID() const { return _playerID; }
-    bool IsFlying() const { return isFlying; }
-    void PlayerIsFlyingNow(bool state) { isFlying = state; }
-
+    // The scene's player manager, or none (no log).
+    static PlayerManager* InstanceOrNull();
     // The current player's transform when a player manager and a player exist (no log).
     static engine::Transform* CurrentPlayerTransform();
-    static PlayerManager* InstanceOrNull();
+
+    engine::Routine Load();
+    engine::Routine LoadPlayer(int bundleVersion, int id, std::string assetName);
+    void CharacterReload();
+    void StartOperationPlayer();
+    void ChangePlayerOutfit(bool active);
+    void SetPlayerLife(int playerhp);
+    PLAYER_LIFELEFT Getplayerlife() const { return playerlife; }
+
+    int PlayerID() const { return _playerID; }
+    bool IsLoading() const { return isLoading_; }
+    void SetIsLoading(bool loading) { isLoading_ = loading; }
+    bool IsFlying() const { return isFlying; }
+    void SetIsFlying(bool flying) { isFlying = flying; }
+    void PlayerIsFlyingNow(bool state) { isFlying = state; }
+    bool ExplodeBomb() const { return _explodeBomb; }
+    void SetExplodeBomb(bool state) { _explodeBomb = state; }
+    void CheckPlayerYPos() { isFlying = false; }
+
+    Player* CurrentPlayer() const { return _currPlayer.get(); }
+    const TablePlayer::Data* CurrentRow() const { return tbPlayer ? &*tbPlayer : nullptr; }
 
     // What the play manager asks of the player manager. Each does nothing while the scene has
-    // no player manager (a play then runs without a player).
+    // no player manager or no player was loaded.
     static engine::Routine LoadSelectedCharacter();
-    static void SelectCurrentPlayer();
+    static Player* SelectCurrentPlayer();
     static void StartPlayerOperation();
     static void TurnPlayerToStart();
     static void StopInvincibilityEffect();
+    // The selected character (1 without a player manager).
+    static int SelectedPlayerID();
+    static bool PlayerIsFlying();
+
+    void Awake() override;
+
+    engine::Ref<engine::Transform> _transform;
+    std::map<int, engine::Ref<Player>> _dic;
+    bool pausefollowing = false;
+    std::vector<engine::Ref<engine::GameObject>> _playerOutfit;
+    int _playerID = 1;
+    engine::Ref<engine::GameObject> currplayer;
+    PLAYER_LIFELEFT playerlife = PLAYER_LIFELEFT::FULL;
+    engine::Ref<Player> _currPlayer;
+    std::optional<TablePlayer::Data> tbPlayer;
+    bool isFlying = false;
+    bool _explodeBomb = false;
+
+  private:
+    bool isLoading_ = false;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/play/PlayManager.h"
 #include "game/play/ScoreController.h"
 #include "game/sound/SoundManager.h"
+#include "game/actors/player/JoystickSpawn.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
 #include "game/ui/play/TutorialMessage.h"
@@ -322,6 +323,7 @@ void UIPlayManager::TopMenuCountGold(int gold) {
 }
 
 void UIPlayManager::ShowTopMenuChildren() {
+    ActiveJoystickImg(true);
     if (topMenu) {
         topMenu->ShowMenu();
     }
@@ -329,6 +331,7 @@ void UIPlayManager::ShowTopMenuChildren() {
 
 void UIPlayManager::HideTopMenuChildren() {
     SetCover(true);
+    ActiveJoystickImg(false);
     if (topMenu) {
         topMenu->CloseMenu();
         topMenu->DisplayPauseIcon(false);
@@ -421,6 +424,7 @@ void UIPlayManager::DisplayContinueMenu(int score, int gold) {
 }
 
 void UIPlayManager::DisplayFinishMenu(int score, int gold, int rewardpoint, int rewardcoin, int achi) {
+    ActiveJoystickImg(false);
     if (continueMenu) {
         continueMenu->Hide();
     }
@@ -473,12 +477,20 @@ void UIPlayManager::ShowTutorial(bool state, int modeNum) {
         if (topMenu) {
             topMenu->CloseMenu();
         }
+        ActiveJoystickImg(false);
         tutorialMsg->Open(modeNum);
     } else {
         if (topMenu) {
             topMenu->ShowMenu();
         }
+        ActiveJoystickImg(true);
         tutorialMsg->Close();
+    }
+}
+
+void UIPlayManager::ActiveJoystickImg(bool state) {
+    if (joystickSpawn) {
+        joystickSpawn->ActiveJoystickImg(state);
     }
 }
 

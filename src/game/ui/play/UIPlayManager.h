@@ -26,6 +26,7 @@ class UIFinishMenu;
 class UIContinueMenu;
 class UILoading;
 class TutorialMessage;
+class JoystickSpawn;
 
 struct PlayMessageInfo {
     engine::Ref<engine::GameObject> goPlayMessage;
@@ -51,6 +52,7 @@ class UIPlayManager : public engine::Component {
     engine::Ref<StartMenu> startMenu;
     engine::Ref<UIFinishMenu> finishMenu;
     engine::Ref<UIContinueMenu> continueMenu;
+    engine::Ref<JoystickSpawn> joystickSpawn;
     engine::Ref<engine::GameObject> modeselect;
     engine::Ref<engine::GameObject> dailyrewardselect;
     engine::Ref<engine::GameObject> chaSelect;
@@ -129,6 +131,8 @@ class UIPlayManager : public engine::Component {
     void ShowMenuWhenClear();
     void ShowTutorial(bool state, int modeNum);
     void ShowVideoFailPanel();
+    // Shows or hides the joystick's images.
+    void ActiveJoystickImg(bool state);
     std::string SetLocalizedText(int langID) const;
     void SetBlur(bool on);
     void SetCover(bool on);
