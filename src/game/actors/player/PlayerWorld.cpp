@@ -1,6 +1,7 @@
 #include "game/actors/player/PlayerWorld.h"
 
 #include "engine/core/Resources.h"
+#include "game/actors/item/DropItemManager.h"
 #include "game/core/GlobalDefines.h"
 #include "game/core/UtilFunctions.h"
 
@@ -10,11 +11,12 @@
 namespace game::world {
 
 bool ElectronicTime() {
-    return false;
+    return DropItemManager::ElectronicTimeNow();
 }
 
 bool MagneticTime() {
-    return false;
+    DropItemManager* items = DropItemManager::InstanceOrNull();
+    return items && items->isMagneticTime;
 }
 
 std::optional<int> PickUpItem(engine::GameObject& /*item*/) {
