@@ -76,7 +76,7 @@ TopMenu* BuildTopMenu(Transform* canvas) {
                            Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {28.f, 0.f}, {-56.f, 0.f}}, "0", 34,
                            pal::kGold, TextAlignment::MiddleLeft);
 
-    GameObject* goal = ui::Node(t, "Goal", Layout::At(0.5f, 1.f, 0.f, -112.f, 420.f, 44.f));
+    GameObject* goal = ui::Node(t, "Goal", Layout::At(0.5f, 1.f, 60.f, -112.f, 380.f, 44.f));
     menu->goalTotalObj = goal;
     ui::Panel(&goal->transform(), "GaugeBack", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.45f));
     engine::ui::Image* fill =
