@@ -37,6 +37,9 @@ void AutoPlayer::OnAfterLateUpdate() {
         stateSince_ = engine::Time::unscaledTime();
         acted_ = false;
     }
+    if (pm->CurrentState() != PlayManager::STATE::PLAY) {
+        steering_.LetGo();
+    }
     switch (pm->CurrentState()) {
         case PlayManager::STATE::READY:
             InLobby();
@@ -47,6 +50,7 @@ void AutoPlayer::OnAfterLateUpdate() {
             if (ui && ui->tutorialMsg && ui->tutorialMsg->IsShown() && Usable(ui->tutorialMsg->closeBtn)) {
                 Press(ui->tutorialMsg->closeBtn, "tutorial close");
             }
+            steering_.Drive(*pm);
             break;
         }
         case PlayManager::STATE::CONTINUE_MENU:

@@ -1,11 +1,13 @@
 #pragma once
 // The built-in driver that plays the game by itself (tests, soak runs, demos): it presses the
-// start button in the lobby, accepts or declines a continue, picks the next stage, a retry or
-// the lobby at the finish menu, and quits after a number of plays.
+// start button in the lobby, steers the vehicle during a play, accepts or declines a continue,
+// picks the next stage, a retry or the lobby at the finish menu, and quits after a number of
+// plays.
 
 #include <cstdint>
 
 #include "engine/app/Module.h"
+#include "game/autoplay/AutoSteering.h"
 
 namespace game {
 
@@ -31,6 +33,7 @@ class AutoPlayer : public engine::Module {
     bool Waited(double seconds);
 
     AutoPlayOptions options_;
+    AutoSteering steering_;
     int lastState_ = -1;
     double stateSince_ = 0.0;
     bool acted_ = false;

@@ -43,6 +43,7 @@ void BuildJoystickPanel(engine::Transform* canvas, UIPlayManager& uiManager) {
                   Color::Clear(), SpriteShape::RoundedRect);
     area->SetSprite(nullptr);
     area->SetType(engine::ui::ImageType::Simple);
+    area->SetRaycastTarget(true);
     auto* spawn = area->gameObject().AddComponent<JoystickSpawn>();
 
     engine::GameObject* panel =

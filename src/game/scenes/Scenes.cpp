@@ -4,6 +4,7 @@
 #include "game/content/JoystickPanel.h"
 #include "game/content/PlayCanvas.h"
 #include "game/content/PlayerVehicles.h"
+#include "game/content/VehicleGallery.h"
 #include "game/scenes/PlaySceneContent.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterScenes() {
     content::RegisterUiTemplates();
     content::RegisterPlayerTemplates();
     content::RegisterJoystickSprites();
+    content::RegisterVehicleGallery();
     engine::SceneManager::Register("Initialize", BuildInitializeScene);
     engine::SceneManager::Register("Play", BuildPlayScene);
 }

@@ -1,0 +1,172 @@
+#include "game/autoplay/AutoSteering.h"
+
+#include <algorithm>
+
+#include "engine/app/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Trace.h"
+#include "engine/input/InputModule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/actors/player/PlayJoystick.h"
+#include "game/actors/player/Player.h"
+#include "game/play/PlayManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kDecisionFrames = 6;
+constexpr float kThreatRadius = 22.f;
+constexpr float kGoalRadius = 120.f;
+constexpr float kTurnDeadBand = 10.f;  // degrees
+
+engine::ScriptedInput* Script() {
+    engine::InputModule* input = engine::InputModule::Current();
+    return input ? &input->script() : nullptr;
+}
+
+}  // namespace
+
+AutoSteering::AutoSteering() : rng_(engine::Random::seed()) {}
+
+engine::Vector3 AutoSteering::Desired(const engine::Vector3& from, const engine::Vector3& wander,
+                                      const Around& around) {
+    engine::Vector3 push(0.f);
+    for (const engine::Vector3& t : around.threats) {
+        const engine::Vector3 away = engine::math::Flat(from - t);
+        const float d = std::max(engine::math::Magnitude(away), 0.5f);
+        if (d < kThreatRadius) {
+            // Strong up close, nothing at the edge of the radius.
+            push += engine::math::Normalized(away) * ((kThreatRadius - d) / d);
+        }
+    }
+    engine::Vector3 pull = wander * 0.4f;
+    if (!around.goals.empty()) {
+        pull = engine::math::Normalized(engine::math::Flat(around.goals.front() - from));
+    }
+    engine::Vector3 want = pull + push * 0.6f;
+    if (engine::math::SqrMagnitude(want) < 1e-6f) {
+        want = wander;
+    }
+    return engine::math::Normalized(engine::math::Flat(want));
+}
+
+void AutoSteering::Drive(PlayManager& pm) {
+    Player* player = pm.player.get();
+    if (!player || !player->gameObject().activeInHierarchy() || pm._pause) {
+        LetGo();
+        return;
+    }
+    if (frame_++ % kDecisionFrames != 0) {
+        return;
+    }
+    PressFever();
+    const engine::Vector3 from = player->transform().position();
+    Look(from);
+    const engine::Vector3 desired = Desired(from, Wander(), around_);
+    if (pm.touchMode() == GlobalDefines::TOUCH_MODE::DUAL) {
+        SteerTwoHanded(*player, desired);
+    } else {
+        SteerOneHanded(desired);
+    }
+}
+
+void AutoSteering::Look(const engine::Vector3& from) {
+    engine::Scene& scene = engine::Scene::Current();
+    around_.threats.clear();
+    around_.goals.clear();
+    for (const char* tag : {"ENEMY", "ENEMY_DASH", "ENEMYBOSS", "Projectile"}) {
+        scene.FindGameObjectsWithTag(tag, found_);
+        for (engine::GameObject* go : found_) {
+            around_.threats.push_back(go->transform().position());
+        }
+    }
+    // The exit first, then a human, then the nearest pick-up.
+    for (const char* tag : {"EXIT", "FINDME", "ITEM"}) {
+        scene.FindGameObjectsWithTag(tag, found_);
+        engine::GameObject* nearest = nullptr;
+        float best = kGoalRadius;
+        for (engine::GameObject* go : found_) {
+            const float d = engine::math::Distance(from, go->transform().position());
+            if (d < best) {
+                best = d;
+                nearest = go;
+            }
+        }
+        if (nearest) {
+            around_.goals.push_back(nearest->transform().position());
+        }
+    }
+}
+
+engine::Vector3 AutoSteering::Wander() {
+    if (wanderFrames_ <= 0) {
+        std::uniform_real_distribution<float> turn(-100.f, 100.f);
+        std::uniform_int_distribution<int> hold(60, 200);
+        wanderYaw_ += turn(rng_);
+        wanderFrames_ = hold(rng_);
+    }
+    wanderFrames_ -= kDecisionFrames;
+    return engine::math::Euler(0.f, wanderYaw_, 0.f) * engine::math::kForward;
+}
+
+void AutoSteering::SteerOneHanded(const engine::Vector3& desired) {
+    PlayJoystick* stick = PlayJoystick::InstanceOrNull();
+    engine::ScriptedInput* script = Script();
+    if (!stick || !stick->virtualJoystick || !script) {
+        return;
+    }
+    engine::ui::RectTransform* rt = stick->virtualJoystick->background()->rectTransform();
+    const engine::Vector3 c = rt->worldCenter();
+    const float half = rt->rect().width * 0.5f;
+    // The camera looks along +z, so the joystick's up is the world's forward.
+    const engine::Vector2 centre(c.x, c.y);
+    const engine::Vector2 to = centre + engine::Vector2(desired.x, desired.z) * (0.8f * half);
+    if (!fingerDown_) {
+        if (!script->idle()) {
+            return;
+        }
+        script->Drag(centre, to, 2, false);
+        fingerDown_ = true;
+    } else if (script->idle()) {
+        script->MoveTo(to, 1);
+    }
+}
+
+void AutoSteering::SteerTwoHanded(const Player& player, const engine::Vector3& desired) {
+    engine::ScriptedInput* script = Script();
+    engine::Application* app = engine::Application::Current();
+    if (!script || !app || !script->idle()) {
+        return;
+    }
+    const float angle = engine::math::SignedAngle(player.transform().forward(), desired, engine::math::kUp);
+    if (std::abs(angle) < kTurnDeadBand) {
+        return;
+    }
+    const float w = static_cast<float>(app->screenWidth());
+    const float h = static_cast<float>(app->screenHeight());
+    script->Hold({angle > 0.f ? w * 0.8f : w * 0.2f, h * 0.62f}, kDecisionFrames - 1);
+}
+
+void AutoSteering::PressFever() {
+    engine::GameObject* go = engine::Scene::Current().FindWithTag("FEVERBUTTON");
+    engine::ui::Button* button = go ? go->GetComponentInChildren<engine::ui::Button>() : nullptr;
+    if (button && button->IsInteractable() && button->gameObject().activeInHierarchy()) {
+        engine::Trace::Line("autoplay presses fever");
+        button->Press();
+    }
+}
+
+void AutoSteering::LetGo() {
+    if (!fingerDown_) {
+        return;
+    }
+    fingerDown_ = false;
+    if (engine::ScriptedInput* script = Script()) {
+        script->Release();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// How the built-in driver steers a play: away from zombies, bosses and shots close by, toward
+// the exit, a human or the nearest pick-up, with a slow wander when nothing calls. It steers
+// through the same input a person uses: a finger on the joystick in the one-handed mode, a
+// finger on a screen half in the two-handed mode; it presses the fever button when it can.
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+class Player;
+class PlayManager;
+
+class AutoSteering {
+  public:
+    // The wander follows the run's seed.
+    AutoSteering();
+
+    // One frame of a play (after the late update).
+    void Drive(PlayManager& pm);
+    // The play is over or paused: lets go of the screen.
+    void LetGo();
+
+    // Where the driver wants to go from `from`, given the things around it (flat, unit length).
+    struct Around {
+        std::vector<engine::Vector3> threats;
+        std::vector<engine::Vector3> goals;  // in order of preference
+    };
+    static engine::Vector3 Desired(const engine::Vector3& from, const engine::Vector3& wander,
+                                   const Around& around);
+
+  private:
+    void Look(const engine::Vector3& from);
+    void SteerOneHanded(const engine::Vector3& desired);
+    void SteerTwoHanded(const Player& player, const engine::Vector3& desired);
+    void PressFever();
+    engine::Vector3 Wander();
+
+    Around around_;
+    std::vector<engine::GameObject*> found_;
+    std::int64_t frame_ = 0;
+    bool fingerDown_ = false;
+    std::mt19937 rng_;
+    float wanderYaw_ = 0.f;
+    int wanderFrames_ = 0;
+};
+
+}  // namespace game
