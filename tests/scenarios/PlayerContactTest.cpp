@@ -44,6 +44,9 @@ TEST_F(PlayerPlay, AZombieHurtsOnceWithinTheInvincibilityWindow) {
     EXPECT_EQ(hp(), 10);
     EXPECT_EQ(LifeIconsShown(), 1);
     EXPECT_TRUE(game.Saw("player hurt hp=10"));
+    UIPlayManager::Instance()->HideTopMenuChildren();
+    UIPlayManager::Instance()->ShowTopMenuChildren();
+    EXPECT_EQ(LifeIconsShown(), 1) << "showing the top menu again keeps the lives left";
 }
 
 TEST_F(PlayerPlay, ThreeHurtsKillTheVehicleAndTheGameIsOverTwoSecondsLater) {

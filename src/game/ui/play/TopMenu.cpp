@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/actors/player/PlayerManager.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/play/PlayManager.h"
@@ -88,6 +89,7 @@ void TopMenu::ShowMenu() {
         }
     }
     shown_ = true;
+    RefreshLives();
     PlayManager* pm = PlayManager::Instance();
     if (stageInfo) {
         stageInfo->gameObject().SetActive(true);
@@ -215,6 +217,14 @@ void TopMenu::SetGuageValue(float v) {
         goalGuageImg->SetFillAmount(v / static_cast<float>(_goal));
     }
     timeGuage = std::nearbyint(v / 0.1f) * 0.1f;  // the default rounding mode rounds halves to even
+}
+
+void TopMenu::RefreshLives() {
+    // Showing every child showed every icon: put back the lives the player has left.
+    PlayerManager* players = PlayerManager::InstanceOrNull();
+    if (players && players->Getplayerlife() != PlayerManager::PLAYER_LIFELEFT::FULL) {
+        decreaseLife(static_cast<int>(players->Getplayerlife()), false);
+    }
 }
 
 void TopMenu::decreaseLife(int index, bool state) {

@@ -60,6 +60,7 @@ class TopMenu : public engine::Component {
     void SetGuageValue(float v);
     void WriteStageText();
     void RefreshChildren();
+    void RefreshLives();
     engine::EventHandle escapeHandle_ = 0;
     bool shown_ = false;
 };
