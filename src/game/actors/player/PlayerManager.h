@@ -48,7 +48,6 @@ class PlayerManager : public Singleton<PlayerManager> {
     void CheckPlayerYPos() { isFlying = false; }
 
     Player* CurrentPlayer() const { return _currPlayer.get(); }
-    const TablePlayer::Data* CurrentRow() const { return tbPlayer ? &*tbPlayer : nullptr; }
 
     // What the play manager asks of the player manager. Each does nothing while the scene has
     // no player manager or no player was loaded.
