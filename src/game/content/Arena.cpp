@@ -6,8 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/camera/BaseObj.h"
+#include "game/core/GlobalDefines.h"
 
 namespace game::content {
 namespace {
@@ -56,6 +58,26 @@ void GroundPattern(GameObject& tile, std::mt19937& rng) {
              centre + Vector3{1.5f * cell - kTileSize / 2, 0.02f, t}, {0.5f, 0.01f, 3.f}, 0.f, false);
         Prop(tile, "Marking", PrimitiveType::Box, paint,
              centre + Vector3{t, 0.02f, 2.5f * cell - kTileSize / 2}, {3.f, 0.01f, 0.5f}, 0.f, false);
+    }
+}
+
+// The two roads of a tile speed up the zombies that chase along them: each is a trigger box
+// tagged "ENEMY_PHYSICS" on a layer that only queries see.
+void RoadMarkers(GameObject& decor) {
+    const float cell = kTileSize / 4;
+    const Vector3 along[] = {{1.5f * cell - kTileSize / 2, 0.f, 0.f},
+                             {0.f, 0.f, 2.5f * cell - kTileSize / 2}};
+    const Vector3 size[] = {{cell, 1.f, kTileSize}, {kTileSize, 1.f, cell}};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* road = GameObject::Create("Road");
+        road->SetTag("ENEMY_PHYSICS");
+        road->SetLayer(GlobalDefines::LAYER_ENEMY_PHYSICS);
+        road->transform().SetParent(&decor.transform(), false);
+        road->transform().SetLocalPosition(along[i]);
+        road->transform().SetLocalScale(size[i]);
+        auto* box = road->AddComponent<engine::BoxCollider>();
+        box->SetCenter({0.f, 0.5f, 0.f});
+        box->SetTrigger(true);
     }
 }
 
@@ -124,6 +146,7 @@ GameObject* Tile(int index, const Vector3& centre, bool main) {
     std::mt19937 rng(1234u + static_cast<unsigned>(index) * 7919u);
     GroundPattern(*decor, rng);
     Details(*decor, rng);
+    RoadMarkers(*decor);
     Props(*decor, rng);
     return tile;
 }
@@ -141,6 +164,9 @@ void TileDecor::LateUpdate() {
 }
 
 GameObject* BuildArena() {
+    for (int layer = 0; layer < engine::layers::kCount; ++layer) {
+        engine::Physics::IgnoreLayerCollision(GlobalDefines::LAYER_ENEMY_PHYSICS, layer);
+    }
     GameObject* root = GameObject::Create("BaseObj");
     int index = 0;
     for (int iz = 1; iz >= -1; --iz) {

@@ -109,6 +109,9 @@ struct GlobalDefines {
     static constexpr float SHOOTER_HEIGHT = 0.5f;
     static constexpr float explosionDuration = 1.0f;
     static constexpr int PLAYER_HP = 30;
+    // Physics layer of the objects tagged "ENEMY_PHYSICS" (the stretches of road that speed a
+    // chasing zombie up); they take part in queries only, never in contacts.
+    static constexpr int LAYER_ENEMY_PHYSICS = 8;
 
     // Play rules.
     static constexpr int MAX_REVIVE_COUNT = 1;
@@ -141,10 +144,24 @@ struct GlobalDefines {
     static constexpr int TUTORIAL_NORMALMODEBOSS_LANGID = 91;
 
     // Shared enumerations (32-bit values, stored in saved documents).
-    enum class LANGUAGE : std::int32_t { Korean = 0, English = 1, Japanese = 2, Chinese = 3, Taiwan = 4, Spanish = 5 };
+    enum class LANGUAGE : std::int32_t {
+        Korean = 0,
+        English = 1,
+        Japanese = 2,
+        Chinese = 3,
+        Taiwan = 4,
+        Spanish = 5
+    };
     enum class SCENE : std::int32_t { Initialize = 0, Play = 1 };
     enum class TOUCH_MODE : std::int32_t { ONE = 0, DUAL = 1, NONE = 3 };
-    enum class PLAY_MODE : std::int32_t { NORMAL = 0, SURVIVAL = 1, DASH = 2, RESCUE = 3, BOSS = 4, MAIN = 5 };
+    enum class PLAY_MODE : std::int32_t {
+        NORMAL = 0,
+        SURVIVAL = 1,
+        DASH = 2,
+        RESCUE = 3,
+        BOSS = 4,
+        MAIN = 5
+    };
     enum class ANIMATION_TYPE : std::int32_t { Play = 0, Die = 1 };
     enum class DIRECTION : std::int32_t { NONE = 0, LEFT = 1, RIGHT = 2, UP = 3, DOWN = 4 };
     enum class OBJECT_TYPE : std::int32_t { None = 0, Self = 1, Enemy = 2 };

@@ -137,6 +137,8 @@ class PlayManager : public StateMachines {
     int AddNSetTotalGoal(int addgoal);
     void SetGoal(int goal) { _goal = goal; }
     engine::Routine CheckIfMissionClear();
+    // Hands the current level's mission row to the enemy manager; false without one.
+    bool HandRowToEnemyManager();
     void AchiReward(const std::string& achievementId);
     void TutorialCheck();
     // The saved level of a mode (the level its next play uses).

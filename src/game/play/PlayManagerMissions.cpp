@@ -1,6 +1,7 @@
 // Stage goals: the per-mode set-up, goal counting, the clear check and the tutorial check.
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "game/actors/enemy/EnemyManager.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/ModeDataManager.h"
@@ -53,8 +54,10 @@ engine::Routine PlayManager::SetEachData() {
             rewardcoin = row->rewardcoin;
             rewardpoint = row->rewardpoint;
             stageGoal = row->goal;
-            // The enemy manager takes the row here once it exists; it writes IsBossMode.
-            SetBossMode(_playMode == GD::PLAY_MODE::BOSS);
+            // The enemy manager takes the row; it writes IsBossMode.
+            if (!HandRowToEnemyManager()) {
+                SetBossMode(_playMode == GD::PLAY_MODE::BOSS);
+            }
             if (_playMode == GD::PLAY_MODE::BOSS && ui) {
                 ui->SetBossMissionCount(stageGoal);
             }
@@ -81,8 +84,12 @@ engine::Routine PlayManager::SetEachData() {
                 }
                 rewardcoin = row->rewardcoin;
                 rewardpoint = row->rewardpoint;
+                // The enemy manager takes the row; in the main mode it sets IsBossMode for a boss.
+                const bool handed = HandRowToEnemyManager();
                 if (_playMode == GD::PLAY_MODE::MAIN) {
-                    SetBossMode(row->bossID != 0);
+                    if (!handed && row->bossID != 0) {
+                        SetBossMode(true);
+                    }
                     if (ui) {
                         ui->SetBossMissionCount(row->goal);
                     }
@@ -110,6 +117,11 @@ engine::Routine PlayManager::SetEachData() {
             break;
     }
     co_return;
+}
+
+bool PlayManager::HandRowToEnemyManager() {
+    EnemyManager* enemies = EnemyManager::InstanceOrNull();
+    return enemies && enemies->LoadStageData(_playMode, currentlevel);
 }
 
 int PlayManager::GetLeftGoalCount() {

@@ -10,6 +10,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "game/actors/effects/EffectManager.h"
+#include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/camera/CameraPositioner.h"
 #include "game/camera/MinimapCam.h"
@@ -94,6 +96,8 @@ void Managers(engine::Scene& scene) {
     GameObject* players = scene.CreateGameObject("PlayerManager");
     players->transform().SetPosition(kPlayerStart);
     players->AddComponent<PlayerManager>();
+    scene.CreateGameObject("EnemyManager")->AddComponent<EnemyManager>();
+    EffectManager::Instance();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/content/EffectTemplates.h"
 #include "game/content/JoystickPanel.h"
 #include "game/content/PlayCanvas.h"
 #include "game/content/PlayerVehicles.h"
 #include "game/content/VehicleGallery.h"
+#include "game/content/ZombieTemplates.h"
 #include "game/scenes/PlaySceneContent.h"
 
 namespace game {
@@ -14,6 +16,8 @@ void RegisterScenes() {
     content::RegisterPlayerTemplates();
     content::RegisterJoystickSprites();
     content::RegisterVehicleGallery();
+    content::RegisterEffectTemplates();
+    content::RegisterZombieTemplates();
     engine::SceneManager::Register("Initialize", BuildInitializeScene);
     engine::SceneManager::Register("Play", BuildPlayScene);
 }

@@ -118,6 +118,7 @@ class UIPlayManager : public engine::Component {
     void SetBossLifeInit(int /*fullhp*/) {}
     void SetBossLifeContinuePlay(int /*hp*/) {}
     void SetBossMissionCount(int /*count*/) {}
+    void ShowPointer(const std::string& /*tag*/, engine::Transform* /*target*/, int /*identity*/) {}
     int BossLifeShown() const { return 0; }
     void HideFeverGuage() {}
     void DisableSkillSlot() {}
