@@ -1,12 +1,12 @@
 #include "game/actors/player/PlayerWorld.h"
 
-#include "engine/core/Resources.h"
+#include "game/actors/effects/EffectManager.h"
+#include "game/actors/enemy/EnemyManager.h"
+#include "game/actors/enemy/EnemyNormal.h"
 #include "game/actors/item/DropItemManager.h"
-#include "game/core/GlobalDefines.h"
-#include "game/core/UtilFunctions.h"
 
-// The zombies, bosses, items, humans, the exit, the fever gauge and the effect pool connect
-// here as each of them joins the game; until then the player meets plain tagged bodies.
+// The items, humans, the exit and the fever gauge connect here as each of them joins the game;
+// until then the player meets plain tagged bodies.
 
 namespace game::world {
 
@@ -27,39 +27,45 @@ std::optional<float> FeverPlayerSpeed() {
     return std::nullopt;
 }
 
-engine::Routine LoadEffect(const std::string& /*name*/) {
-    co_return;
+engine::Routine LoadEffect(const std::string& name) {
+    co_await EffectManager::Instance()->LoadEffect(name);
 }
 
 engine::ParticleSystem* CutInactiveEffect(const std::string& name) {
-    // Without the pool, a fresh copy of the effect's template serves: a cut instance is never
-    // shared anyway.
-    const std::string path = UtilFunctions::GetResourcesPath(GlobalDefines::ASSETBUNDLE_EFFECTS) + name;
-    if (!engine::Resources::Exists(path)) {
-        return nullptr;
-    }
-    engine::GameObject* go = engine::Resources::Instantiate(path);
-    engine::ParticleSystem* fx = go ? go->GetComponentInChildren<engine::ParticleSystem>(true) : nullptr;
-    if (fx) {
-        fx->Stop(true);
-    }
-    return fx;
+    return EffectManager::Instance()->CutInactiveEffect(name);
 }
 
-void ZombieTakeDamage(engine::GameObject& /*zombie*/) {}
+void ZombieTakeDamage(engine::GameObject& zombie) {
+    if (auto* z = zombie.GetComponentInParent<EnemyNormal>()) {
+        z->ChangeToTakeDamageState();
+    }
+}
 
-void ZombieDashExplode(engine::GameObject& /*zombie*/) {}
+void ZombieDashExplode(engine::GameObject& zombie) {
+    if (auto* z = zombie.GetComponentInParent<EnemyNormal>()) {
+        z->DashExplode();
+    }
+}
 
 bool Boss5Shield() {
-    return false;
+    EnemyManager* enemies = EnemyManager::InstanceOrNull();
+    return enemies && enemies->Boss5Shield();
 }
 
-void BossTakeDamage(engine::GameObject& /*boss*/) {}
+void BossTakeDamage(engine::GameObject& boss) {
+    if (auto* b = boss.GetComponentInParent<Enemy>()) {
+        b->ChangeToTakeDamageState();
+    }
+}
 
 bool FreeHuman(engine::GameObject& /*human*/) {
     return false;
 }
 
-void ReachedExit() {}
+void ReachedExit() {
+    if (EnemyManager* enemies = EnemyManager::InstanceOrNull()) {
+        enemies->AllStop();
+    }
+}
 
 }  // namespace game::world
