@@ -17,16 +17,20 @@ TEST(AutoSteeringChoice, FleesWhatIsCloseAndHeadsForTheFirstGoal) {
     const Vector3 from(0.f);
     const Vector3 wander(0.f, 0.f, 1.f);
     AutoSteering::Around none;
-    EXPECT_EQ(AutoSteering::Desired(from, wander, none), wander) << "nothing around: wander";
+    EXPECT_EQ(AutoSteering::Desired(from, wander, wander, none), wander) << "nothing around: wander";
     AutoSteering::Around threat;
     threat.threats = {{0.f, 0.f, 3.f}};
-    EXPECT_LT(AutoSteering::Desired(from, wander, threat).z, -0.9f) << "a zombie just ahead: turn away";
+    EXPECT_LT(AutoSteering::Desired(from, wander, wander, threat).z, -0.9f)
+        << "a zombie just ahead: turn away";
     AutoSteering::Around far;
     far.threats = {{0.f, 0.f, 40.f}};
-    EXPECT_EQ(AutoSteering::Desired(from, wander, far), wander) << "one far off does not matter";
+    EXPECT_EQ(AutoSteering::Desired(from, wander, wander, far), wander) << "one far off does not matter";
+    AutoSteering::Around behind;
+    behind.threats = {{0.f, 0.f, -3.f}};
+    EXPECT_EQ(AutoSteering::Desired(from, wander, wander, behind), wander) << "one behind goes unseen";
     AutoSteering::Around goal;
     goal.goals = {{30.f, 0.f, 0.f}, {-30.f, 0.f, 0.f}};
-    EXPECT_GT(AutoSteering::Desired(from, wander, goal).x, 0.99f) << "the first goal wins";
+    EXPECT_GT(AutoSteering::Desired(from, wander, wander, goal).x, 0.99f) << "the first goal wins";
 }
 
 class AutoDriving : public test::PlayerPlay, public ::testing::WithParamInterface<GD::TOUCH_MODE> {

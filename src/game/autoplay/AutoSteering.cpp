@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 constexpr int kDecisionFrames = 6;
-constexpr float kThreatRadius = 22.f;
+constexpr float kThreatRadius = 9.f;
 constexpr float kGoalRadius = 120.f;
 constexpr float kTurnDeadBand = 10.f;  // degrees
 
@@ -31,13 +31,15 @@ engine::ScriptedInput* Script() {
 
 AutoSteering::AutoSteering() : rng_(engine::Random::seed()) {}
 
-engine::Vector3 AutoSteering::Desired(const engine::Vector3& from, const engine::Vector3& wander,
-                                      const Around& around) {
+engine::Vector3 AutoSteering::Desired(const engine::Vector3& from, const engine::Vector3& forward,
+                                      const engine::Vector3& wander, const Around& around) {
     engine::Vector3 push(0.f);
     for (const engine::Vector3& t : around.threats) {
         const engine::Vector3 away = engine::math::Flat(from - t);
         const float d = std::max(engine::math::Magnitude(away), 0.5f);
-        if (d < kThreatRadius) {
+        // Like a person, it watches the road ahead: what comes from behind goes unseen.
+        const bool seen = engine::math::Dot(forward, -away) > -0.3f * d;
+        if (seen && d < kThreatRadius) {
             // Strong up close, nothing at the edge of the radius.
             push += engine::math::Normalized(away) * ((kThreatRadius - d) / d);
         }
@@ -65,7 +67,7 @@ void AutoSteering::Drive(PlayManager& pm) {
     PressFever();
     const engine::Vector3 from = player->transform().position();
     Look(from);
-    const engine::Vector3 desired = Desired(from, Wander(), around_);
+    const engine::Vector3 desired = Desired(from, player->transform().forward(), Wander(), around_);
     if (pm.touchMode() == GlobalDefines::TOUCH_MODE::DUAL) {
         SteerTwoHanded(*player, desired);
     } else {

@@ -26,13 +26,14 @@ class AutoSteering {
     // The play is over or paused: lets go of the screen.
     void LetGo();
 
-    // Where the driver wants to go from `from`, given the things around it (flat, unit length).
+    // Where the driver wants to go from `from`, heading along `forward`, given the things around it
+    // (flat, unit length).
     struct Around {
         std::vector<engine::Vector3> threats;
         std::vector<engine::Vector3> goals;  // in order of preference
     };
-    static engine::Vector3 Desired(const engine::Vector3& from, const engine::Vector3& wander,
-                                   const Around& around);
+    static engine::Vector3 Desired(const engine::Vector3& from, const engine::Vector3& forward,
+                                   const engine::Vector3& wander, const Around& around);
 
   private:
     void Look(const engine::Vector3& from);
