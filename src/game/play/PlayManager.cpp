@@ -14,6 +14,7 @@
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/camera/BaseObj.h"
+#include "game/camera/MinimapCam.h"
 #include "game/camera/SmoothFollowCam.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GlobalData.h"
@@ -150,6 +151,10 @@ void PlayManager::SelectPlayer() {
     player = PlayerManager::SelectCurrentPlayer();
     if (!IsEndGame() && _camera) {
         _camera->FindPlayerTr();
+    }
+    // The minimap follows the same vehicle.
+    if (minimapCam* minimap = engine::FindObjectOfType<minimapCam>()) {
+        minimap->FindPlayerTr();
     }
     PlayerManager::StartPlayerOperation();
 }
