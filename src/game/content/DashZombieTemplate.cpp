@@ -122,7 +122,10 @@ void Clips(engine::GameObject& root) {
 
 void BuildDashZombie(engine::GameObject& root) {
     root.SetTag("ENEMY_DASH");
+    // Drawn at the zombies' enlarged scale.
+    constexpr float kSize = 1.25f;
     Transform& bike = Joint(root.transform(), "Bike", Vector3{0.f})->transform();
+    bike.SetLocalScale(Vector3{kSize});
     Part(bike, "Frame", PrimitiveType::Box, kFrame, {0.f, 0.62f, 0.f}, {0.42f, 0.36f, 1.5f});
     Part(bike, "Tank", PrimitiveType::Sphere, kFrame, {0.f, 0.88f, 0.35f}, {0.46f, 0.3f, 0.7f});
     Part(bike, "Seat", PrimitiveType::Box, kLeather, {0.f, 0.86f, -0.35f}, {0.4f, 0.1f, 0.6f});
@@ -139,7 +142,7 @@ void BuildDashZombie(engine::GameObject& root) {
     Wheel(bike, "RearWheel", -0.72f);
     Rider(bike);
 
-    engine::GameObject* bomb = Joint(root.transform(), "DashBomb", {0.f, 0.8f, 0.f});
+    engine::GameObject* bomb = Joint(root.transform(), "DashBomb", {0.f, 1.f, 0.f});
     engine::ParticleSystem* explosion = BuildDashExplosion(*bomb);
     bomb->SetActive(false);
 
@@ -148,8 +151,8 @@ void BuildDashZombie(engine::GameObject& root) {
     body->SetKinematic(true);
     body->SetUseGravity(false);
     auto* box = root.AddComponent<engine::BoxCollider>();
-    box->SetSize({0.9f, 1.6f, 2.1f});
-    box->SetCenter({0.f, 0.95f, 0.f});
+    box->SetSize(Vector3{0.9f, 1.6f, 2.1f} * kSize);
+    box->SetCenter(Vector3{0.f, 0.95f, 0.f} * kSize);
 
     Clips(root);
     auto* zombie = root.AddComponent<EnemyNormal>();

@@ -25,20 +25,19 @@ ParticleSystem* Base(engine::GameObject& root, int maxParticles) {
 }
 
 void Stun(engine::GameObject& root) {
-    // Little stars popping around the head.
-    ParticleSystem* ps = Base(root, 12);
+    // Yellow stars popping and spinning round the head.
+    ParticleSystem* ps = Base(root, 14);
     ps->duration = 1.f;
-    ps->rateOverTime = 11.f;
+    ps->rateOverTime = 12.f;
     ps->startLifetime = {0.55f, 0.85f};
-    ps->startSpeed = {0.3f, 0.8f};
-    ps->startSize = {0.28f, 0.42f};
-    ps->angularVelocity = {-240.f, 240.f};
-    ps->startColor = Color::Hex(0xffe14d);
-    ps->startColorAlt = Color::Hex(0xfffbe0);
+    ps->startSpeed = {0.3f, 0.9f};
+    ps->startSize = {0.45f, 0.65f};
+    ps->angularVelocity = {-300.f, 300.f};
+    ps->startColor = Color::Hex(0xffd21f);
+    ps->startColorAlt = Color::Hex(0xfff3a0);
     ps->shape = EmitterShape::Sphere;
-    ps->shapeRadius = 0.6f;
-    ps->additive = true;
-    ps->sizeOverLifeEnd = 0.35f;
+    ps->shapeRadius = 0.75f;
+    ps->sizeOverLifeEnd = 0.3f;
 }
 
 void StunState(engine::GameObject& root) {
@@ -48,11 +47,11 @@ void StunState(engine::GameObject& root) {
     ps->rateOverTime = 5.f;
     ps->startLifetime = {1.f, 1.4f};
     ps->startSpeed = {0.1f, 0.3f};
-    ps->startSize = {0.45f, 0.6f};
-    ps->startColor = Color::Hex(0x9b86d8, 0.5f);
-    ps->startColorAlt = Color::Hex(0x6fa8dc, 0.5f);
+    ps->startSize = {0.7f, 0.9f};
+    ps->startColor = Color::Hex(0x9b86d8, 0.6f);
+    ps->startColorAlt = Color::Hex(0x6fa8dc, 0.6f);
     ps->shape = EmitterShape::Sphere;
-    ps->shapeRadius = 0.9f;
+    ps->shapeRadius = 1.f;
     ps->sizeOverLifeEnd = 2.f;
     ps->colorOverLife.Set({{0.f, Color::White()}, {1.f, Color::White().WithAlpha(0.f)}});
 }
@@ -109,12 +108,12 @@ void ZombieCaught(engine::GameObject& root) {
     ps->looping = false;
     ps->duration = 0.2f;
     ps->rateOverTime = 0.f;
-    ps->bursts = {{0.f, 30}};
-    ps->startLifetime = {0.45f, 0.85f};
-    ps->startSpeed = {3.5f, 8.5f};
-    ps->startSize = {0.35f, 0.75f};
-    ps->startColor = Color::Hex(0x6fd34a);
-    ps->startColorAlt = Color::Hex(0xe2ff9a);
+    ps->bursts = {{0.f, 32}};
+    ps->startLifetime = {0.45f, 0.9f};
+    ps->startSpeed = {4.f, 9.5f};
+    ps->startSize = {0.4f, 0.85f};
+    ps->startColor = Color::Hex(0x3f9e2c);
+    ps->startColorAlt = Color::Hex(0xd8ff7a);
     ps->gravityModifier = 1.4f;
     ps->drag = 0.6f;
     ps->shape = EmitterShape::Hemisphere;

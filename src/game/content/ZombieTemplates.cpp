@@ -267,9 +267,12 @@ engine::GameObject* FootDust(Transform& root) {
     return go;
 }
 
+// Zombies are drawn a little larger than life so that each kind reads from the play camera.
+constexpr float kShowScale = 1.2f;
+
 void Body(engine::GameObject& root, const Look& k) {
     Transform& model = Joint(root.transform(), "Model", Vector3{0.f})->transform();
-    model.SetLocalScale(Vector3{k.scale});
+    model.SetLocalScale(Vector3{k.scale * kShowScale});
     Leg(model, k, -1.f);
     Leg(model, k, 1.f);
     engine::GameObject* body = Joint(model, "Body", {0.f, 0.95f, 0.f}, {k.hunch, 0.f, 0.f});
@@ -291,11 +294,11 @@ void RigAndCollider(engine::GameObject& root, const Look& k) {
     body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation |
                          engine::RigidbodyConstraints::FreezePositionY);
     auto* capsule = root.AddComponent<engine::CapsuleCollider>();
-    const float radius = 0.45f * std::max(1.f, k.girth) * k.scale;
-    capsule->SetRadius(radius);
-    capsule->SetHeight(2.f * k.scale);
+    const float size = k.scale * kShowScale;
+    capsule->SetRadius(0.45f * std::max(1.f, k.girth) * size);
+    capsule->SetHeight(2.f * size);
     // Lifted clear of the floor, so standing zombies make no contacts with it.
-    capsule->SetCenter({0.f, 0.15f + k.scale, 0.f});
+    capsule->SetCenter({0.f, 0.15f + size, 0.f});
 }
 
 void BuildZombie(engine::GameObject& root, const Look& k) {

@@ -7,12 +7,14 @@
 // SingletonGameObject<T>: Instance() creates an object "_<T>" carrying a new T when none
 // is alive. The scene owns that object; the references here are weak.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "game/core/TypeName.h"
 
 namespace game {
@@ -70,6 +72,24 @@ T* FindCachedInstance(engine::Ref<T>& cache) {
     T* found = engine::Scene::Current().FindObjectOfType<T>();
     if (found) {
         cache = found;
+    }
+    return found;
+}
+
+// The same for look-ups made many times a frame: while the scene has no T, it is searched at
+// most once a frame (`missedFrame` keeps the frame of the last search that found none).
+template <class T>
+T* FindCachedInstanceOncePerFrame(engine::Ref<T>& cache, std::int64_t& missedFrame) {
+    if (T* live = cache.get()) {
+        return live;
+    }
+    const std::int64_t frame = engine::Time::frameCount();
+    if (missedFrame == frame) {
+        return nullptr;
+    }
+    T* found = FindCachedInstance(cache);
+    if (!found) {
+        missedFrame = frame;
     }
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/content/EffectTemplates.h"
+#include "game/content/HordeGallery.h"
 #include "game/content/JoystickPanel.h"
 #include "game/content/PlayCanvas.h"
 #include "game/content/PlayerVehicles.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
     content::RegisterVehicleGallery();
     content::RegisterEffectTemplates();
     content::RegisterZombieTemplates();
+    content::RegisterHordeGallery();
     engine::SceneManager::Register("Initialize", BuildInitializeScene);
     engine::SceneManager::Register("Play", BuildPlayScene);
 }

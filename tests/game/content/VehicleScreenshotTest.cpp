@@ -2,14 +2,7 @@
 // middle of the picture, on the arena, seen from the camera behind it.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
-#include "engine/ui/SpriteStore.h"
-#include "game/core/GlobalData.h"
-#include "game/core/Launcher.h"
-#include "game/data/saved/SavedData.h"
-#include "support/TempDir.h"
+#include "support/GameScreenshot.h"
 
 namespace {
 
@@ -23,11 +16,7 @@ bool Ground(const std::uint8_t* p) {
 
 TEST(VehicleScreenshot, ThePickupDrivesInTheMiddleOfTheArena) {
     test::TempDir dir;
-    game::GlobalData::ResetForNewRun();
-    game::saved::ResetForNewRun();
     game::LaunchOptions options;
-    options.dataDir = dir.path().string();
-    options.screenshot = (dir.path() / "play.png").string();
     options.windowWidth = 360;
     options.windowHeight = 640;
     options.seconds = 6.5;
@@ -35,15 +24,8 @@ TEST(VehicleScreenshot, ThePickupDrivesInTheMiddleOfTheArena) {
     options.mode = "main";
     options.autoplay = true;
     options.plays = 0;
-    ASSERT_EQ(game::Run(options), 0);
-    game::GlobalData::ResetForNewRun();
-    game::saved::ResetForNewRun();
-
-    std::ifstream file(options.screenshot, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::string error;
-    auto image = engine::ui::SpriteStore::Decode(bytes, "play", &error);
-    ASSERT_TRUE(image) << error;
+    auto image = test::RunForScreenshot(options, dir);
+    ASSERT_TRUE(image);
     const int w = image->width();
     const int h = image->height();
     int red = 0;

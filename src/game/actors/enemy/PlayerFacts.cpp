@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Time.h"
 #include "game/actors/player/PlayerManager.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 namespace {
@@ -11,18 +11,7 @@ namespace {
 PlayerManager* Manager() {
     static engine::Ref<PlayerManager> cache;
     static std::int64_t missedFrame = -1;
-    if (PlayerManager* live = cache.get()) {
-        return live;
-    }
-    const std::int64_t frame = engine::Time::frameCount();
-    if (missedFrame == frame) {
-        return nullptr;
-    }
-    cache = PlayerManager::InstanceOrNull();
-    if (!cache) {
-        missedFrame = frame;
-    }
-    return cache.get();
+    return FindCachedInstanceOncePerFrame(cache, missedFrame);
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace game {
 
 class DropItemManager : public Singleton<DropItemManager> {
   public:
-    // The scene's item manager, or none (no log).
-    static DropItemManager* InstanceOrNull() { return FindCachedInstance(instance); }
+    // The scene's item manager, or none (no log). Zombies and the player ask on every contact,
+    // so the manager announces itself while it is enabled instead of being searched for.
+    static DropItemManager* InstanceOrNull() { return instance.get(); }
 
     bool isMagneticTime = false;
     bool isElectronicTime = false;
@@ -25,6 +26,13 @@ class DropItemManager : public Singleton<DropItemManager> {
     static bool ElectronicTimeNow() {
         DropItemManager* m = InstanceOrNull();
         return m && m->isElectronicTime;
+    }
+
+    void OnEnable() override { instance = this; }
+    void OnDisable() override {
+        if (instance.get() == this) {
+            instance.reset();
+        }
     }
 };
 

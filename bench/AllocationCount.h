@@ -1,0 +1,27 @@
+#pragma once
+// Counts heap allocations: replaces the global allocation functions of the benchmark program
+// that includes this header (include it from one file of the program only). Read
+// `g_allocations` before and after the timed work.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+inline std::atomic<long long> g_allocations{0};
+
+// GCC can't tell that the frees below pair with these mallocs.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

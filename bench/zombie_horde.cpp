@@ -1,0 +1,156 @@
+// Cost of one whole frame of a main-mode play with N zombies chasing the player's vehicle
+// (the cap raised for the benchmark only): the real play scene, headless, with every module of
+// the game. The zombies are of the kind that shakes off stuns, so the horde keeps its size
+// while it crowds the car; the player is kept invincible so the play goes on. Reports the heap
+// allocations per frame, the contact pairs and how many zombies are in play.
+//
+// "crush": zombies bump into each other and the car, are stunned and recover, as in play.
+// "chase": a horde of a kind that does not growl, on a layer that touches nothing, so every
+// frame is the steady chase alone (turn, sweep ahead, move, animate) with no contact events and
+// no sounds; its allocations per frame are those of the play without zombies (N = 0: the UI's
+// event pass and the saved score). Its times are not a play's: nothing keeps the ghosts apart,
+// so they pile up on the car.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/PreferenceStoreModule.h"
+#include "engine/ui/UIModule.h"
+#include "game/actors/enemy/Enemy.h"
+#include "game/actors/enemy/EnemyManager.h"
+#include "game/core/GameSetup.h"
+#include "game/core/GlobalData.h"
+#include "game/data/saved/SavedData.h"
+#include "game/play/PlayManager.h"
+
+#include "AllocationCount.h"
+
+namespace {
+
+using GD = game::GlobalDefines;
+
+constexpr int kWarmUpFrames = 120;
+constexpr int kGhostLayer = 9;
+
+class HordePlay {
+  public:
+    HordePlay(int zombies, bool contacts) {
+        char pattern[] = "/tmp/horde-bench-XXXXXX";
+        dir_ = mkdtemp(pattern) ? pattern : "/tmp";
+        engine::PreferenceStore::CloseCurrent();
+        engine::Paths::SetDataDirOverride(dir_);
+        game::GlobalData::ResetForNewRun();
+        game::saved::ResetForNewRun();
+        engine::Random::InitState(1234);
+        app_ = std::make_unique<engine::Application>();
+        app_->AddModule<engine::InputModule>();
+        app_->AddModule<engine::ui::UIModule>();
+        engine::PhysicsWorld::AddTo(*app_);
+        app_->AddModule<engine::AudioModule>(engine::AudioOutput::Silent);
+        app_->AddModule<engine::PreferenceStoreModule>();
+        game::SetUpGame();
+        game::PlayManager::SetLaunchPlay(GD::PLAY_MODE::MAIN, 2);
+        app_->LoadFirstScene("Initialize");
+        for (int i = 0; i < 60 * 20 && !game::GlobalData::isNowReadyToPlay; ++i) {
+            app_->Step();
+        }
+        game::PlayManager* pm = game::PlayManager::Instance();
+        manager_ = game::EnemyManager::Instance();
+        if (!pm || !manager_ || !game::GlobalData::isNowReadyToPlay) {
+            return;
+        }
+        pm->_isInvincibilityMode = true;
+        manager_->maxEnemyCount = zombies;
+        using Kind = game::Enemy::ENEMYNORMAL;
+        manager_->_enemyIDs = {static_cast<int>(contacts ? Kind::OLIVER : Kind::HUN)};
+        for (int tries = 0; static_cast<int>(manager_->_listEnemy.size()) < zombies && tries < zombies * 20;
+             ++tries) {
+            manager_->InstantiateEnemy();
+        }
+        if (!contacts) {
+            for (int layer = 0; layer < engine::layers::kCount; ++layer) {
+                engine::Physics::IgnoreLayerCollision(kGhostLayer, layer);
+            }
+            for (const auto& zombie : manager_->_listEnemy) {
+                zombie->SetLayer(kGhostLayer);
+            }
+        }
+        for (int i = 0; i < kWarmUpFrames; ++i) {
+            app_->Step();
+        }
+        ok_ = true;
+    }
+    ~HordePlay() {
+        app_.reset();
+        engine::PreferenceStore::CloseCurrent();
+        engine::Paths::ClearDataDirOverride();
+        game::GlobalData::ResetForNewRun();
+        game::saved::ResetForNewRun();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    HordePlay(const HordePlay&) = delete;
+    HordePlay& operator=(const HordePlay&) = delete;
+
+    bool ok() const { return ok_; }
+    void Step() { app_->Step(); }
+    int InPlay() const { return static_cast<int>(engine::FindGameObjectsWithTag("ENEMY").size()); }
+    std::size_t ContactPairs() const {
+        engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
+        return world ? world->contactPairCount() : 0;
+    }
+
+  private:
+    std::string dir_;
+    std::unique_ptr<engine::Application> app_;
+    game::EnemyManager* manager_ = nullptr;
+    bool ok_ = false;
+};
+
+void BM_ZombieHordeFrame(benchmark::State& state, bool contacts) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    HordePlay play(static_cast<int>(state.range(0)), contacts);
+    if (!play.ok()) {
+        state.SkipWithError("the play did not start");
+        return;
+    }
+    const long long before = g_allocations.load();
+    for (auto _ : state) {
+        play.Step();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+    state.counters["zombies"] = play.InPlay();
+    state.counters["pairs"] = static_cast<double>(play.ContactPairs());
+}
+
+// 600 frames: ten seconds of play, the horde catching up with the car and crowding it.
+BENCHMARK_CAPTURE(BM_ZombieHordeFrame, crush, true)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZombieHordeFrame, chase, false)
+    ->Arg(100)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
