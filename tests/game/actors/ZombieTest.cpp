@@ -357,4 +357,26 @@ TEST_F(ZombieTest, ARowWithEnemyRangeZeroKeepsNewZombiesThirtyAwayFromTheFirstDr
     EXPECT_EQ(manager->InstantiateEnemy(), nullptr);
 }
 
+TEST_F(ZombieTest, AStretchOfRoadAheadSpeedsAChasingZombieUpUnlessTheBoosterRuns) {
+    GameObject* road = GameObject::Create("Road");
+    road->SetTag("ENEMY_PHYSICS");
+    road->SetLayer(GlobalDefines::LAYER_ENEMY_PHYSICS);
+    road->transform().SetPosition({0.f, 0.f, 30.f});
+    auto* box = road->AddComponent<engine::BoxCollider>();
+    box->SetSize({16.f, 1.f, 16.f});
+    box->SetTrigger(true);
+    EnemyNormal* onRoad = Spawn(1, {0.f, 0.f, 20.f}, 0.f);
+    EnemyNormal* offRoad = Spawn(1, {60.f, 0.f, 20.f}, 0.f);
+    app.Step();
+    const float table = TableEnemy::Instance()->GetDataByID(1)->moveSpeed;
+    EXPECT_TRUE(onRoad->movefaster);
+    EXPECT_FLOAT_EQ(onRoad->moveSpeed, table + 1.f);
+    EXPECT_FALSE(offRoad->movefaster);
+    EXPECT_FLOAT_EQ(offRoad->moveSpeed, table);
+    manager->StartRoutine(manager->StartBoss2Booster(true));
+    app.Step();
+    EXPECT_FALSE(onRoad->movefaster) << "no bonus while boss 2's booster runs";
+    EXPECT_FLOAT_EQ(onRoad->moveSpeed, table);
+}
+
 }  // namespace
