@@ -1,6 +1,7 @@
 #pragma once
-// Names of the particle effects under the "Effects" resource path. Actors' templates name
-// them in their editor-set effect fields; the effect manager loads them by these names.
+// Names of the enemies' particle effects under the "Effects" resource path (the player's own
+// are in PlayerEffects.h). Templates name them in their editor-set effect fields; the effect
+// manager loads them by these names.
 
 #include <string_view>
 
@@ -8,9 +9,7 @@ namespace game::fx {
 
 inline constexpr std::string_view kStun = "FX_Stun";                    // stars over a stunned head
 inline constexpr std::string_view kStunState = "FX_StunState";          // the longer daze around it
-inline constexpr std::string_view kInvincibility = "FX_Invincibility";  // a shield bubble
-inline constexpr std::string_view kMagnetic = "FX_Magnetic";            // the magnet's pull
-inline constexpr std::string_view kElectronic = "FX_Electronic";        // the shock's sparks
+inline constexpr std::string_view kInvincibility = "FX_Invincibility";  // a shield bubble round an enemy
 inline constexpr std::string_view kDashExplosion = "FX_DashExplosion";  // a dash zombie blowing up
 inline constexpr std::string_view kZombieCaught = "FX_ZombieCaught";    // the burst of a caught zombie
 

@@ -57,7 +57,7 @@ void StunState(engine::GameObject& root) {
 }
 
 void Invincibility(engine::GameObject& root) {
-    // A shimmering bubble.
+    // A shimmering bubble round an enemy that cannot be hurt.
     ParticleSystem* ps = Base(root, 18);
     ps->rateOverTime = 26.f;
     ps->startLifetime = 0.5f;
@@ -69,37 +69,6 @@ void Invincibility(engine::GameObject& root) {
     ps->shapeRadius = 1.8f;
     ps->additive = true;
     ps->sizeOverLifeEnd = 0.2f;
-}
-
-void Magnetic(engine::GameObject& root) {
-    // Red and blue motes drawn inwards.
-    ParticleSystem* ps = Base(root, 16);
-    ps->rateOverTime = 22.f;
-    ps->startLifetime = 0.55f;
-    ps->startSpeed = {-6.f, -4.f};
-    ps->startSize = 0.35f;
-    ps->startColor = Color::Hex(0xff5252);
-    ps->startColorAlt = Color::Hex(0x4d7dff);
-    ps->shape = EmitterShape::Sphere;
-    ps->shapeRadius = 3.2f;
-    ps->additive = true;
-    ps->sizeOverLifeEnd = 0.4f;
-}
-
-void Electronic(engine::GameObject& root) {
-    // Crackling sparks.
-    ParticleSystem* ps = Base(root, 24);
-    ps->rateOverTime = 48.f;
-    ps->startLifetime = {0.12f, 0.3f};
-    ps->startSpeed = {2.f, 6.f};
-    ps->startSize = {0.15f, 0.35f};
-    ps->startColor = Color::Hex(0xfff6a0);
-    ps->startColorAlt = Color::Hex(0x9fe8ff);
-    ps->shape = EmitterShape::Sphere;
-    ps->shapeRadius = 1.3f;
-    ps->additive = true;
-    ps->trailLength = 3;
-    ps->trailInterval = 0.02f;
 }
 
 void ZombieCaught(engine::GameObject& root) {
@@ -157,8 +126,6 @@ void RegisterEffectTemplates() {
     reg(fx::kStun, Stun);
     reg(fx::kStunState, StunState);
     reg(fx::kInvincibility, Invincibility);
-    reg(fx::kMagnetic, Magnetic);
-    reg(fx::kElectronic, Electronic);
     reg(fx::kZombieCaught, ZombieCaught);
     reg(fx::kDashExplosion, [](engine::GameObject& root) { BuildDashExplosion(root); });
 }

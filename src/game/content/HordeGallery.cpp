@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "game/content/EffectNames.h"
+#include "game/core/UtilFunctions.h"
 
 namespace game::content {
 namespace {
@@ -42,7 +43,8 @@ class Replay : public engine::Component {
 };
 
 GameObject* Effect(std::string_view name, engine::Transform* parent, const Vector3& at, bool replay) {
-    GameObject* go = engine::Resources::Instantiate("Effects/" + std::string(name), parent);
+    GameObject* go = engine::Resources::Instantiate(
+        UtilFunctions::GetResourcesPath(GlobalDefines::ASSETBUNDLE_EFFECTS) + std::string(name), parent);
     if (!go) {
         return nullptr;
     }
