@@ -6,6 +6,7 @@
 #include "engine/render/Gui.h"
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/WhiteTexture.h"
 
 namespace engine::detail {
 
@@ -41,12 +42,7 @@ bool GuiPass::Init() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GuiVertex),
                           reinterpret_cast<const void*>(offsetof(GuiVertex, r)));
     glBindVertexArray(0);
-    const unsigned char pixel[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    white_ = MakeWhiteTexture();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/GpuGarbage.h"
 #include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/WhiteTexture.h"
 #include "engine/ui/Texture2D.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UIModule.h"
@@ -79,12 +80,7 @@ bool UiPass::Init(int generation) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVertex),
                           reinterpret_cast<const void*>(offsetof(UIVertex, r)));
     glBindVertexArray(0);
-    const unsigned char pixel[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white_);
-    glBindTexture(GL_TEXTURE_2D, white_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    white_ = MakeWhiteTexture();
     return true;
 }
 
