@@ -58,8 +58,10 @@ void BM_GalleryLoadFrame(benchmark::State& state) {
     state.counters["objects"] = rs.objects;
     state.counters["particles"] = particles;
     state.counters["draw_calls"] = rs.drawCalls;
-    std::printf("gallery-load 540x960: %d objects, %d particles (%d billboards), %d draw calls; %s\n",
-                rs.objects, particles, rs.particles, rs.drawCalls, measured.Summary().c_str());
+    state.counters["triangles"] = rs.triangles;
+    std::printf(
+        "gallery-load 540x960: %d objects, %d particles (%d billboards), %d draw calls, %d triangles; %s\n",
+        rs.objects, particles, rs.particles, rs.drawCalls, rs.triangles, measured.Summary().c_str());
 }
 
 BENCHMARK(BM_GalleryLoadFrame)->Unit(benchmark::kMillisecond)->Iterations(600);

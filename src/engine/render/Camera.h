@@ -35,6 +35,9 @@ class Camera : public Component {
     // A camera that fills a texture may refresh it only every Nth frame (a minimap at 30 Hz
     // is as readable as at 60 and costs half); screen cameras draw every frame.
     int textureRefreshInterval = 1;
+    // Off, the camera lights without the shadow map: a top-down map reads as well without,
+    // and a software rasteriser can then draw it while the shadow map is still being made.
+    bool renderShadows = true;
 
     bool blur = false;
     Rect blurRect{0.f, 0.f, 1.f, 1.f};

@@ -32,9 +32,14 @@ class Mesh {
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const Bounds& bounds() const { return bounds_; }
 
-    // A coarser version drawn where the mesh covers few pixels (and into the shadow map).
+    // A coarser version drawn where the mesh looks smaller than `belowPixels` (half its
+    // largest side on screen, or in shadow-map texels); it may have a coarser one in turn.
     const std::shared_ptr<const Mesh>& lowDetail() const { return lowDetail_; }
-    void SetLowDetail(std::shared_ptr<const Mesh> mesh) { lowDetail_ = std::move(mesh); }
+    float lowDetailBelowPixels() const { return lowDetailBelow_; }
+    void SetLowDetail(std::shared_ptr<const Mesh> mesh, float belowPixels = 28.f) {
+        lowDetail_ = std::move(mesh);
+        lowDetailBelow_ = belowPixels;
+    }
 
   private:
     std::string name_;
@@ -42,6 +47,7 @@ class Mesh {
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
     std::shared_ptr<const Mesh> lowDetail_;
+    float lowDetailBelow_ = 0.f;
 };
 
 }  // namespace engine

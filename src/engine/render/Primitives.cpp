@@ -199,9 +199,14 @@ std::string_view Name(PrimitiveType type) {
 
 namespace {
 
-std::shared_ptr<const Mesh> WithLowDetail(std::shared_ptr<Mesh> mesh, std::shared_ptr<Mesh> low) {
-    mesh->SetLowDetail(std::move(low));
-    return mesh;
+// Four levels: fine from 72 pixels up, medium from 28, coarse from 10, and a six-sided
+// version for specks (the minimap, small shadows).
+std::shared_ptr<const Mesh> Levels(std::shared_ptr<Mesh> fine, std::shared_ptr<Mesh> medium,
+                                   std::shared_ptr<Mesh> coarse, std::shared_ptr<Mesh> speck) {
+    coarse->SetLowDetail(std::move(speck), 10.f);
+    medium->SetLowDetail(std::move(coarse), 28.f);
+    fine->SetLowDetail(std::move(medium), 72.f);
+    return fine;
 }
 
 }  // namespace
@@ -209,10 +214,10 @@ std::shared_ptr<const Mesh> WithLowDetail(std::shared_ptr<Mesh> mesh, std::share
 std::shared_ptr<const Mesh> Get(PrimitiveType type) {
     static const std::array<std::shared_ptr<const Mesh>, 6> cache = {
         MakeBox(),
-        WithLowDetail(MakeSphere(), MakeSphere(8, 5)),
-        WithLowDetail(MakeCylinder(), MakeCylinder(8)),
-        WithLowDetail(MakeCapsule(), MakeCapsule(8, 2)),
-        WithLowDetail(MakeCone(), MakeCone(8)),
+        Levels(MakeSphere(), MakeSphere(12, 8), MakeSphere(8, 5), MakeSphere(6, 4)),
+        Levels(MakeCylinder(), MakeCylinder(12), MakeCylinder(8), MakeCylinder(6)),
+        Levels(MakeCapsule(), MakeCapsule(12, 3), MakeCapsule(8, 2), MakeCapsule(6, 1)),
+        Levels(MakeCone(), MakeCone(12), MakeCone(8), MakeCone(6)),
         MakePlane()};
     return cache[static_cast<int>(type)];
 }

@@ -81,7 +81,6 @@ struct Renderer::Impl {
     detail::PostProcess post;
     detail::GuiPass gui;
     detail::UiPass ui;
-    detail::FrameTarget cameraTarget;
     detail::FrameTarget capture;
     bool keepLastFrame = false;
     bool captured = false;
@@ -94,6 +93,7 @@ struct Renderer::Impl {
     bool Init();
     void RenderShadows();
     void RenderCamera(Camera& camera);
+    void BlurPart(const Camera& camera, int x, int y, int w, int h, unsigned framebuffer);
     void DrawScene(const Camera& camera);
     void Capture();
 };
@@ -147,7 +147,7 @@ void Renderer::Impl::RenderShadows() {
     shadow.BeginDepthPass();
     depth.Use();
     glUniformMatrix4fv(depthLightViewProjection, 1, GL_FALSE, &lightViewProjection[0][0]);
-    meshes.DrawShadowCasters(lightViewProjection);
+    meshes.DrawShadowCasters(lightViewProjection, 1.f / std::max(shadow.texelWorldSize(), 1e-4f));
     shadow.EndDepthPass();
 }
 
@@ -169,7 +169,8 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
     SetVector(litU.lightColor, light ? Linear(light->color, light->intensity) : Vector3(0.f));
     glUniform1f(litU.shadowStrength, light ? std::clamp(light->shadowStrength, 0.f, 1.f) : 0.f);
     glUniform1f(litU.shadowTexel, shadow.resolution() > 0 ? 1.f / shadow.resolution() : 0.f);
-    glUniform1i(litU.shadowsOn, shadowsOn ? 1 : 0);
+    const bool shadowed = shadowsOn && camera.renderShadows;
+    glUniform1i(litU.shadowsOn, shadowed ? 1 : 0);
     SetVector(litU.ambientSky, Linear(settings.ambientSky));
     SetVector(litU.ambientGround, Linear(settings.ambientGround));
     SetVector(litU.cameraPosition, eye);
@@ -177,7 +178,8 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
     glUniform2f(litU.fogRange, settings.fogStart, settings.fogEnd);
     glUniform1i(litU.fogOn, settings.fog ? 1 : 0);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadow.texture());
+    // Unbound when unused, so this camera need not wait for the shadow map to be finished.
+    glBindTexture(GL_TEXTURE_2D, shadowed ? shadow.texture() : 0);
     glActiveTexture(GL_TEXTURE0);
     float viewportHeight = std::max(camera.pixelRect().height, 1.f);
     detail::MeshPass::Lod lod{
@@ -193,7 +195,7 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
     SetVector(particleU.cameraPosition, eye);
     glUniform2f(particleU.fogRange, settings.fogStart, settings.fogEnd);
     glUniform1i(particleU.fogOn, settings.fog ? 1 : 0);
-    particles.Draw();
+    particles.Draw(camera.cullingMask);
 }
 
 void Renderer::Impl::RenderCamera(Camera& camera) {
@@ -212,23 +214,10 @@ void Renderer::Impl::RenderCamera(Camera& camera) {
     if (w <= 0 || h <= 0) {
         return;
     }
-    bool blurred = camera.blur && camera.blurIterations > 0;
-    if (blurred) {
-        if (!cameraTarget.Ensure(w, h, true)) {
-            blurred = false;
-        } else {
-            // The camera draws into its own picture, which is then composited.
-            glBindFramebuffer(GL_FRAMEBUFFER, cameraTarget.framebuffer);
-            glViewport(0, 0, w, h);
-            glDisable(GL_SCISSOR_TEST);
-        }
-    }
-    if (!blurred) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(x, y, w, h);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
     glDepthMask(GL_TRUE);
     const Color& bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1.f);
@@ -244,11 +233,20 @@ void Renderer::Impl::RenderCamera(Camera& camera) {
     }
     DrawScene(camera);
     glDisable(GL_SCISSOR_TEST);
-    if (blurred) {
-        post.Composite(cameraTarget, framebuffer, Rect{px.x, px.y, px.width, px.height}, camera.blurRect,
-                       camera.blurIterations);
+    if (camera.blur) {
+        BlurPart(camera, x, y, w, h, framebuffer);
     }
     ++stats.cameras;
+}
+
+// Blurs the camera's blur rectangle (normalised within its viewport) where it was drawn.
+void Renderer::Impl::BlurPart(const Camera& camera, int x, int y, int w, int h, unsigned framebuffer) {
+    const Rect& part = camera.blurRect;
+    int bx = std::clamp(static_cast<int>(std::lround(part.x * w)), 0, w);
+    int by = std::clamp(static_cast<int>(std::lround(part.y * h)), 0, h);
+    int bw = std::clamp(static_cast<int>(std::lround(part.width * w)), 0, w - bx);
+    int bh = std::clamp(static_cast<int>(std::lround(part.height * h)), 0, h - by);
+    post.BlurRegion(framebuffer, x + bx, y + by, bw, bh, camera.blurIterations);
 }
 
 void Renderer::Impl::Capture() {
@@ -288,7 +286,7 @@ void Renderer::OnShutdown() {
     if (impl_->generation >= 0) {
         GUI::SetRecording(false);
         GUI::EndFrame();
-        impl_->cameraTarget.Release();
+        impl_->post.Release();
         impl_->capture.Release();
         detail::GpuGarbage::EndGeneration();
         impl_->generation = -1;
@@ -335,6 +333,7 @@ void Renderer::OnRender() {
     r.ui.Draw(r.window.screenWidth(), r.window.screenHeight(), Camera::main());
     r.stats.objects = r.meshes.objectCount();
     r.stats.drawCalls = r.meshes.drawCalls();
+    r.stats.triangles = r.meshes.triangles();
     r.stats.particles = r.particles.count();
 }
 

@@ -16,6 +16,7 @@ class WindowedBackend;
 struct RenderStats {
     int objects = 0;
     int drawCalls = 0;
+    int triangles = 0;  // mesh triangles over every pass (shadow map included)
     int particles = 0;
     int cameras = 0;
 };

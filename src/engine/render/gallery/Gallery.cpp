@@ -35,6 +35,15 @@ GameObject* Node(Scene& scene, const char* name, Transform* parent, const Vector
     return go;
 }
 
+// Particle effects live on their own layer, which the minimap leaves out: at its scale they
+// are specks.
+constexpr int kEffectsLayer = 1;
+
+ParticleSystem* AddEffect(GameObject& go) {
+    go.SetLayer(kEffectsLayer);
+    return go.AddComponent<ParticleSystem>();
+}
+
 GameObject* Shape(Scene& scene, const char* name, Transform* parent, PrimitiveType type, const Color& color,
                   const Vector3& position, const Vector3& scale, const Vector3& euler = Vector3(0.f)) {
     GameObject* go = Node(scene, name, parent, position, euler);
@@ -76,6 +85,8 @@ Camera* BuildCameras(Scene& scene, std::shared_ptr<RenderTexture> minimap) {
     map->depth = -1.f;
     map->backgroundColor = Color(0.16f, 0.2f, 0.24f);
     map->targetTexture = std::move(minimap);
+    map->cullingMask = ~(1 << kEffectsLayer);
+    map->renderShadows = false;
     return camera;
 }
 
@@ -165,7 +176,7 @@ void BuildEffects(Scene& scene) {
     GameObject* fireGo = Node(scene, "Fire", nullptr, Vector3(2.6f, 0.1f, 1.5f));
     Shape(scene, "Logs", &fireGo->transform(), PrimitiveType::Cylinder, Color(0.4f, 0.26f, 0.16f),
           Vector3(0.f), Vector3(0.25f, 0.6f, 0.25f), Vector3(0.f, 0.f, 90.f));
-    auto* fire = fireGo->AddComponent<ParticleSystem>();
+    auto* fire = AddEffect(*fireGo);
     fire->additive = true;
     fire->rateOverTime = 70.f;
     fire->startLifetime = {0.6f, 1.1f};
@@ -182,7 +193,7 @@ void BuildEffects(Scene& scene) {
 
     // Smoke: soft grey puffs drifting up and growing.
     GameObject* smokeGo = Node(scene, "Smoke", nullptr, Vector3(2.6f, 1.4f, 1.5f));
-    auto* smoke = smokeGo->AddComponent<ParticleSystem>();
+    auto* smoke = AddEffect(*smokeGo);
     smoke->rateOverTime = 9.f;
     smoke->startLifetime = {2.5f, 3.5f};
     smoke->startSpeed = {0.6f, 1.f};
@@ -197,7 +208,7 @@ void BuildEffects(Scene& scene) {
 
     // Sparks: repeated bursts that fall under gravity and leave trails.
     GameObject* sparkGo = Node(scene, "Sparks", nullptr, Vector3(-1.1f, 0.4f, -3.6f));
-    auto* sparks = sparkGo->AddComponent<ParticleSystem>();
+    auto* sparks = AddEffect(*sparkGo);
     sparks->duration = 1.2f;
     sparks->additive = true;
     sparks->rateOverTime = 0.f;
@@ -236,7 +247,7 @@ void BuildLoad(Scene& scene, const GalleryOptions& options) {
     for (int i = 0; i < emitters; ++i) {
         GameObject* go =
             Node(scene, "Emitter", &field->transform(), Vector3(range(-8.f, 8.f), 0.2f, range(-5.f, 20.f)));
-        auto* ps = go->AddComponent<ParticleSystem>();
+        auto* ps = AddEffect(*go);
         ps->rateOverTime = 50.f;
         ps->startLifetime = 2.f;
         ps->maxParticles = 110;

@@ -25,9 +25,22 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
     return planes;
 }
 
-// Display colours to the linear space the shader lights in (gamma 2, undone by its sqrt).
-Vector4 Linear(const Color& c) {
-    return Vector4(c.r * c.r, c.g * c.g, c.b * c.b, c.a);
+std::uint32_t Unorm8(float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+std::uint32_t PackColor(const Color& c, std::uint32_t alpha) {
+    return Unorm8(c.r) | (Unorm8(c.g) << 8) | (Unorm8(c.b) << 16) | (alpha << 24);
+}
+
+std::uint32_t Snorm10(float v) {
+    auto i = static_cast<std::int32_t>(std::lround(std::clamp(v, -1.f, 1.f) * 511.f));
+    return static_cast<std::uint32_t>(i) & 0x3ffu;
+}
+
+std::uint32_t PackNormal(const Vector3& n) {
+    Vector3 u = math::Normalized(n);
+    return Snorm10(u.x) | (Snorm10(u.y) << 10) | (Snorm10(u.z) << 20);
 }
 
 bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float r) {
@@ -39,37 +52,22 @@ bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float
     return true;
 }
 
+// The level of detail for a size in pixels (or shadow-map texels).
+const Mesh* PickDetail(const Mesh* mesh, float pixels) {
+    while (mesh->lowDetail() && pixels < mesh->lowDetailBelowPixels()) {
+        mesh = mesh->lowDetail().get();
+    }
+    return mesh;
+}
+
 }  // namespace
 
 MeshPass::~MeshPass() {
-    if (vertexBuffer_ != 0) {
-        glDeleteBuffers(1, &vertexBuffer_);
-        glDeleteBuffers(1, &indexBuffer_);
-        glDeleteVertexArrays(1, &vao_);
+    for (Stream& st : streams_) {
+        glDeleteBuffers(1, &st.vertexBuffer);
+        glDeleteBuffers(1, &st.indexBuffer);
+        glDeleteVertexArrays(1, &st.vao);
     }
-}
-
-void MeshPass::Init() {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const struct {
-        GLuint location;
-        GLint size;
-        std::size_t offset;
-    } attributes[] = {{0, 3, offsetof(WorldVertex, position)},
-                      {1, 3, offsetof(WorldVertex, normal)},
-                      {2, 4, offsetof(WorldVertex, color)},
-                      {3, 4, offsetof(WorldVertex, emission)}};
-    for (const auto& a : attributes) {
-        glEnableVertexAttribArray(a.location);
-        glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
-                              reinterpret_cast<const void*>(a.offset));
-    }
-    glBindVertexArray(0);
 }
 
 void MeshPass::Gather() {
@@ -86,15 +84,17 @@ void MeshPass::Gather() {
         item.model = t.localToWorldMatrix();
         item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         const Material& m = r->material();
-        item.color = Linear(m.color);
-        float flags = (r->receiveShadows ? 1.f : 0.f) + (m.unlit ? 2.f : 0.f);
-        item.emission = Linear(m.emission);
-        item.emission.w = flags;
+        item.color = PackColor(m.color, Unorm8(m.color.a));
+        std::uint32_t flags = (r->receiveShadows ? 1u : 0u) | (m.unlit ? 2u : 0u);
+        item.emission = PackColor(m.emission, flags);
         const Bounds& b = mesh->bounds();
         item.center = Vector3(item.model * Vector4(b.center, 1.f));
         float scale = std::max({glm::length(Vector3(item.model[0])), glm::length(Vector3(item.model[1])),
                                 glm::length(Vector3(item.model[2]))});
         item.radius = glm::length(b.extents) * scale;
+        // How big it looks: half its largest side (the bounding radius of a ball overstates
+        // it by 70 %).
+        item.size = std::max({b.extents.x, b.extents.y, b.extents.z}) * scale;
         int layer = r->gameObject().layer();
         item.layerBit = (layer >= 0 && layer < 31) ? (1 << layer) : 0;
         item.castShadows = r->castShadows && !m.transparent();
@@ -110,8 +110,8 @@ void MeshPass::Write(std::size_t from, std::size_t to) {
         const Mesh& mesh = *it.drawMesh;
         auto base = static_cast<std::uint32_t>(vertices_.size());
         for (const Vertex& v : mesh.vertices()) {
-            vertices_.push_back({Vector3(it.model * Vector4(v.position, 1.f)), it.normalMatrix * v.normal,
-                                 it.color, it.emission});
+            vertices_.push_back({Vector3(it.model * Vector4(v.position, 1.f)),
+                                 PackNormal(it.normalMatrix * v.normal), it.color, it.emission});
         }
         for (std::uint32_t i : mesh.indices()) {
             indices_.push_back(base + i);
@@ -120,17 +120,44 @@ void MeshPass::Write(std::size_t from, std::size_t to) {
 }
 
 void MeshPass::Upload() {
-    glBindVertexArray(vao_);
-    // Orphan the old storage so the driver need not wait for draws still reading it.
-    std::size_t vbytes = vertices_.size() * sizeof(WorldVertex);
-    std::size_t ibytes = indices_.size() * sizeof(std::uint32_t);
-    vertexCapacity_ = std::max(vertexCapacity_, vbytes);
-    indexCapacity_ = std::max(indexCapacity_, ibytes);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices_.data());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices_.data());
+    if (nextStream_ == streams_.size()) {
+        Stream& st = streams_.emplace_back();
+        glGenVertexArrays(1, &st.vao);
+        glGenBuffers(1, &st.vertexBuffer);
+        glGenBuffers(1, &st.indexBuffer);
+        glBindVertexArray(st.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, st.vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, st.indexBuffer);
+        const struct {
+            GLuint location;
+            GLint size;
+            GLenum type;
+            GLboolean normalized;
+            std::size_t offset;
+        } attributes[] = {{0, 3, GL_FLOAT, GL_FALSE, offsetof(WorldVertex, position)},
+                          {1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(WorldVertex, normal)},
+                          {2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(WorldVertex, color)},
+                          {3, 4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(WorldVertex, emission)}};
+        for (const auto& a : attributes) {
+            glEnableVertexAttribArray(a.location);
+            glVertexAttribPointer(a.location, a.size, a.type, a.normalized, sizeof(WorldVertex),
+                                  reinterpret_cast<const void*>(a.offset));
+        }
+    }
+    Stream& st = streams_[nextStream_++];
+    glBindVertexArray(st.vao);
+    // Each pass of a frame has its own buffers, last drawn from a frame ago: they are
+    // rewritten in place, and only grow.
+    auto fill = [](GLenum target, std::size_t& capacity, std::size_t bytes, const void* data) {
+        if (bytes > capacity) {
+            capacity = bytes + bytes / 4;
+            glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, st.vertexBuffer);
+    fill(GL_ARRAY_BUFFER, st.vertexCapacity, vertices_.size() * sizeof(WorldVertex), vertices_.data());
+    fill(GL_ELEMENT_ARRAY_BUFFER, st.indexCapacity, indices_.size() * sizeof(std::uint32_t), indices_.data());
 }
 
 void MeshPass::Draw(std::size_t firstIndex, std::size_t count) {
@@ -140,6 +167,7 @@ void MeshPass::Draw(std::size_t firstIndex, std::size_t count) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++drawCalls_;
+    triangles_ += static_cast<int>(count / 3);
 }
 
 void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, int cullingMask, const Lod& lod) {
@@ -151,16 +179,11 @@ void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, int c
             continue;
         }
         it.sortDepth = math::SqrMagnitude(it.center - eye);
-        it.drawMesh = it.mesh;
-        if (const Mesh* low = it.mesh->lowDetail().get()) {
-            float pixels = it.radius * lod.pixelsPerUnit;
-            if (!lod.orthographic) {
-                pixels /= std::max(std::sqrt(it.sortDepth), 1e-3f);
-            }
-            if (pixels < kLowDetailPixels) {
-                it.drawMesh = low;
-            }
+        float pixels = it.size * lod.pixelsPerUnit;
+        if (!lod.orthographic) {
+            pixels /= std::max(std::sqrt(it.sortDepth), 1e-3f);
         }
+        it.drawMesh = PickDetail(it.mesh, pixels);
         order_.push_back(i);
     }
     // Opaque first, near to far with huge receivers (the ground) last, so the depth test
@@ -201,15 +224,14 @@ void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, int c
     glBindVertexArray(0);
 }
 
-void MeshPass::DrawShadowCasters(const Matrix4& lightViewProjection) {
+void MeshPass::DrawShadowCasters(const Matrix4& lightViewProjection, float texelsPerUnit) {
     auto planes = FrustumPlanes(lightViewProjection);
     order_.clear();
     for (std::uint32_t i = 0; i < items_.size(); ++i) {
         Item& it = items_[i];
         if (it.castShadows && SphereVisible(planes, it.center, it.radius)) {
-            // Soft shadows hide the coarse silhouette.
-            const Mesh* low = it.mesh->lowDetail().get();
-            it.drawMesh = low ? low : it.mesh;
+            // Soft shadows hide a coarse silhouette: half the detail a view would draw.
+            it.drawMesh = PickDetail(it.mesh, 0.5f * it.size * texelsPerUnit);
             order_.push_back(i);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/gl/GL.h"
 
@@ -11,6 +12,7 @@ namespace engine::detail {
 ParticlePass::~ParticlePass() {
     if (buffer_ != 0) {
         glDeleteBuffers(1, &buffer_);
+        glDeleteBuffers(1, &indexBuffer_);
     }
     if (vao_ != 0) {
         glDeleteVertexArrays(1, &vao_);
@@ -20,49 +22,106 @@ ParticlePass::~ParticlePass() {
 void ParticlePass::Init() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
+    glGenBuffers(1, &indexBuffer_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard),
-                          reinterpret_cast<const void*>(offsetof(Billboard, positionSize)));
-    glVertexAttribDivisor(0, 1);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Billboard),
-                          reinterpret_cast<const void*>(offsetof(Billboard, color)));
-    glVertexAttribDivisor(1, 1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Billboard),
-                          reinterpret_cast<const void*>(offsetof(Billboard, rotationAdditive)));
-    glVertexAttribDivisor(2, 1);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const std::size_t offsets[] = {offsetof(CornerVertex, positionSize), offsetof(CornerVertex, color),
+                                   offsetof(CornerVertex, rotationAdditiveCorner)};
+    for (GLuint location = 0; location < 3; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(CornerVertex),
+                              reinterpret_cast<const void*>(offsets[location]));
+    }
     glBindVertexArray(0);
 }
 
 void ParticlePass::Gather() {
     billboards_.clear();
+    runs_.clear();
     for (const ParticleSystem* s : ParticleSystem::All()) {
+        std::size_t first = billboards_.size();
         s->AppendBillboards(billboards_);
+        if (billboards_.size() == first) {
+            continue;
+        }
+        int layer = s->gameObject().layer();
+        int bit = (layer >= 0 && layer < 31) ? (1 << layer) : 0;
+        if (!runs_.empty() && runs_.back().layerBit == bit) {
+            runs_.back().count += billboards_.size() - first;
+        } else {
+            runs_.push_back({bit, first, billboards_.size() - first});
+        }
     }
     uploaded_ = false;
 }
 
-void ParticlePass::Draw() {
+void ParticlePass::EnsureIndices(std::size_t quads) {
+    if (quads <= indexedQuads_) {
+        return;
+    }
+    indexedQuads_ = std::max(quads, indexedQuads_ * 2);
+    indices_.clear();
+    indices_.reserve(indexedQuads_ * 6);
+    for (std::uint32_t q = 0; q < indexedQuads_; ++q) {
+        std::uint32_t v = q * 4;
+        indices_.insert(indices_.end(), {v, v + 1, v + 2, v + 2, v + 1, v + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                 indices_.data(), GL_STATIC_DRAW);
+}
+
+void ParticlePass::Upload() {
+    vertices_.clear();
+    for (const Billboard& b : billboards_) {
+        for (int corner = 0; corner < 4; ++corner) {
+            float cx = (corner & 1) != 0 ? 1.f : -1.f;
+            float cy = (corner & 2) != 0 ? 1.f : -1.f;
+            vertices_.push_back(
+                {b.positionSize, b.color, Vector4(b.rotationAdditive.x, b.rotationAdditive.y, cx, cy)});
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    std::size_t bytes = vertices_.size() * sizeof(CornerVertex);
+    capacity_ = std::max(capacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    EnsureIndices(billboards_.size());
+    uploaded_ = true;
+}
+
+void ParticlePass::Draw(int cullingMask) {
     if (billboards_.empty()) {
         return;
     }
     glBindVertexArray(vao_);
     if (!uploaded_) {
-        glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-        std::size_t bytes = billboards_.size() * sizeof(Billboard);
-        capacity_ = std::max(capacity_, bytes);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), billboards_.data());
-        uploaded_ = true;
+        Upload();
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(billboards_.size()));
+    // Neighbouring runs that are both drawn go out as one draw.
+    std::size_t from = 0;
+    std::size_t to = 0;
+    auto flush = [&] {
+        if (to > from) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(from * 6 * sizeof(std::uint32_t)));
+        }
+    };
+    for (const Run& run : runs_) {
+        if ((run.layerBit & cullingMask) == 0) {
+            continue;
+        }
+        if (run.first != to) {
+            flush();
+            from = run.first;
+        }
+        to = run.first + run.count;
+    }
+    flush();
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

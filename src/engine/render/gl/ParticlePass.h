@@ -1,7 +1,10 @@
 #pragma once
 // Every particle system's billboards, gathered once per frame and drawn per camera in one
-// instanced draw (premultiplied blending covers alpha and additive particles together).
+// indexed draw (premultiplied blending covers alpha and additive particles together). Each
+// billboard becomes four corner vertices written on the CPU: software rasterisers pay for
+// every instance of an instanced draw as for a draw of its own, but little per vertex.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,16 +21,39 @@ class ParticlePass {
 
     void Init();
     void Gather();
-    // The particle program is in use with its camera uniforms set.
-    void Draw();
+    // Draws the systems on the layers of `cullingMask` (the particle program is in use with
+    // its camera uniforms set).
+    void Draw(int cullingMask);
     int count() const { return static_cast<int>(billboards_.size()); }
 
   private:
+    struct CornerVertex {
+        Vector4 positionSize;
+        Vector4 color;
+        Vector4 rotationAdditiveCorner;  // rotation, additive, corner x and y (±1)
+    };
+
+    // The billboards of the systems on one layer, contiguous in the buffer.
+    struct Run {
+        int layerBit;
+        std::size_t first;
+        std::size_t count;
+    };
+
+    void Upload();
+    // The quads' index pattern only changes when more billboards than ever before arrive.
+    void EnsureIndices(std::size_t quads);
+
     unsigned vao_ = 0;
     unsigned buffer_ = 0;
+    unsigned indexBuffer_ = 0;
     std::size_t capacity_ = 0;
+    std::size_t indexedQuads_ = 0;
     bool uploaded_ = false;
     std::vector<Billboard> billboards_;
+    std::vector<Run> runs_;
+    std::vector<CornerVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
 };
 
 }  // namespace engine::detail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/render/gl/GL.h"
 #include "engine/render/gl/Shaders.h"
@@ -9,25 +10,44 @@
 namespace engine::detail {
 
 PostProcess::~PostProcess() {
-    half_[0].Release();
-    half_[1].Release();
+    Release();
     if (vao_ != 0) {
         glDeleteVertexArrays(1, &vao_);
     }
 }
 
+void PostProcess::Release() {
+    half_.Release();
+    quarter_[0].Release();
+    quarter_[1].Release();
+}
+
+bool PostProcess::BlurProgram::Build(int readsPerSide) {
+    reads = readsPerSide;
+    std::string source = "#version 330 core\n#define READS " + std::to_string(reads) + "\n";
+    source += shaders::kBlurFragmentBody;
+    if (!program.Build("blur" + std::to_string(reads), shaders::kBlitVertex, source.c_str())) {
+        return false;
+    }
+    rect = program.Uniform("uSourceRect");
+    step = program.Uniform("uStep");
+    centre = program.Uniform("uCentre");
+    offset = program.Uniform("uOffset");
+    weight = program.Uniform("uWeight");
+    program.Use();
+    glUniform1i(program.Uniform("uTexture"), 0);
+    glUniform4f(rect, 0.f, 0.f, 1.f, 1.f);
+    return true;
+}
+
 bool PostProcess::Init() {
-    if (!blit_.Build("blit", shaders::kBlitVertex, shaders::kBlitFragment) ||
-        !blur_.Build("blur", shaders::kBlitVertex, shaders::kBlurFragment)) {
+    if (!blit_.Build("blit", shaders::kBlitVertex, shaders::kBlitFragment) || !narrow_.Build(4) ||
+        !wide_.Build(GaussianTaps::kMaxReads)) {
         return false;
     }
     blitRect_ = blit_.Uniform("uSourceRect");
-    blurRect_ = blur_.Uniform("uSourceRect");
-    blurStep_ = blur_.Uniform("uStep");
     blit_.Use();
     glUniform1i(blit_.Uniform("uTexture"), 0);
-    blur_.Use();
-    glUniform1i(blur_.Uniform("uTexture"), 0);
     glGenVertexArrays(1, &vao_);
     return true;
 }
@@ -43,57 +63,58 @@ void PostProcess::Pass(const ShaderProgram& program, unsigned texture, unsigned 
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void PostProcess::Composite(const FrameTarget& source, unsigned target, const Rect& destination,
-                            const Rect& blurPart, int iterations) {
-    int dx = static_cast<int>(std::lround(destination.x));
-    int dy = static_cast<int>(std::lround(destination.y));
-    int dw = static_cast<int>(std::lround(destination.width));
-    int dh = static_cast<int>(std::lround(destination.height));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, source.width, source.height, dx, dy, dx + dw, dy + dh, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    if (iterations <= 0) {
+float PostProcess::BlurSigma(int iterations) {
+    // As strong as `iterations` rounds of a 3.25-pixel Gaussian whose reach grows by 0.75
+    // a round.
+    float sum = 0.f;
+    for (int i = 0; i < iterations; ++i) {
+        float reach = 1.f + 0.75f * static_cast<float>(i);
+        sum += reach * reach;
+    }
+    return 3.25f * std::sqrt(sum);
+}
+
+void PostProcess::BlurPass(float sigma, bool halving, float stepX, float stepY, unsigned source,
+                           const FrameTarget& target) {
+    BlurProgram& p = GaussianTaps::ReadsFor(sigma) <= narrow_.reads ? narrow_ : wide_;
+    GaussianTaps taps = GaussianTaps::Make(sigma, halving, p.reads);
+    p.program.Use();
+    glUniform2f(p.step, stepX, stepY);
+    glUniform1f(p.centre, taps.centre);
+    glUniform1fv(p.offset, p.reads, taps.offset.data());
+    glUniform1fv(p.weight, p.reads, taps.weight.data());
+    Pass(p.program, source, target.framebuffer, 0, 0, target.width, target.height);
+}
+
+void PostProcess::BlurRegion(unsigned framebuffer, int x, int y, int w, int h, int iterations) {
+    if (iterations <= 0 || w < 4 || h < 4) {
         return;
     }
-    // The blurred part in source pixels.
-    int bx = std::clamp(static_cast<int>(std::lround(blurPart.x * source.width)), 0, source.width);
-    int by = std::clamp(static_cast<int>(std::lround(blurPart.y * source.height)), 0, source.height);
-    int bw = std::clamp(static_cast<int>(std::lround(blurPart.width * source.width)), 0, source.width - bx);
-    int bh =
-        std::clamp(static_cast<int>(std::lround(blurPart.height * source.height)), 0, source.height - by);
-    if (bw < 2 || bh < 2) {
+    const int hw = w / 2;
+    const int hh = h / 2;
+    const int qw = std::max(1, hw / 2);
+    const int qh = std::max(1, hh / 2);
+    if (!half_.Ensure(hw, hh, false) || !quarter_[0].Ensure(qw, qh, false) ||
+        !quarter_[1].Ensure(qw, qh, false)) {
         return;
     }
-    int hw = std::max(1, bw / 2);
-    int hh = std::max(1, bh / 2);
-    if (!half_[0].Ensure(hw, hh, false) || !half_[1].Ensure(hw, hh, false)) {
-        return;
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_[0].framebuffer);
-    glBlitFramebuffer(bx, by, bx + bw, by + bh, 0, 0, hw, hh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glDisable(GL_SCISSOR_TEST);  // blits honour the scissor
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_.framebuffer);
+    glBlitFramebuffer(x, y, x + w, y + h, 0, 0, hw, hh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glDisable(GL_SCISSOR_TEST);
-    blur_.Use();
-    glUniform4f(blurRect_, 0.f, 0.f, 1.f, 1.f);
-    for (int i = 0; i < iterations; ++i) {
-        float reach = 1.f + 0.75f * static_cast<float>(i);
-        glUniform2f(blurStep_, reach / hw, 0.f);
-        Pass(blur_, half_[0].color, half_[1].framebuffer, 0, 0, hw, hh);
-        glUniform2f(blurStep_, 0.f, reach / hh);
-        Pass(blur_, half_[1].color, half_[0].framebuffer, 0, 0, hw, hh);
-    }
+    const float sigma = BlurSigma(iterations);  // in window pixels
+    // Across, halving again: the half picture's texels are two pixels wide; then down, at a
+    // quarter, four pixels a texel.
+    BlurPass(sigma / 2.f, true, 1.f / static_cast<float>(hw), 0.f, half_.color, quarter_[0]);
+    BlurPass(sigma / 4.f, false, 0.f, 1.f / static_cast<float>(qh), quarter_[0].color, quarter_[1]);
+
     blit_.Use();
     glUniform4f(blitRect_, 0.f, 0.f, 1.f, 1.f);
-    int ox = dx + static_cast<int>(std::lround(static_cast<float>(bx) * dw / source.width));
-    int oy = dy + static_cast<int>(std::lround(static_cast<float>(by) * dh / source.height));
-    int ow = static_cast<int>(std::lround(static_cast<float>(bw) * dw / source.width));
-    int oh = static_cast<int>(std::lround(static_cast<float>(bh) * dh / source.height));
-    Pass(blit_, half_[0].color, target, ox, oy, ow, oh);
+    Pass(blit_, quarter_[1].color, framebuffer, x, y, w, h);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);

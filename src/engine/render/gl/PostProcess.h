@@ -1,9 +1,11 @@
 #pragma once
-// Puts a camera's off-screen image into its viewport and blurs part of it: the part is
-// halved, run through separable Gaussian passes of growing reach, and scaled back up.
+// Blurs part of a framebuffer in place: the part is halved, blurred across while halving it
+// again, blurred down, and scaled back up. A software rasteriser pays for every pass,
+// however small, so there are four; working at a quarter of the size keeps the reads cheap,
+// and a strong blur loses nothing by it.
 
-#include "engine/render/Rect.h"
 #include "engine/render/gl/FrameTarget.h"
+#include "engine/render/gl/GaussianTaps.h"
 #include "engine/render/gl/Shader.h"
 
 namespace engine::detail {
@@ -16,21 +18,34 @@ class PostProcess {
     PostProcess& operator=(const PostProcess&) = delete;
 
     bool Init();
-    // `destination` is in pixels of framebuffer `target`; `blurPart` is normalised within it.
-    void Composite(const FrameTarget& source, unsigned target, const Rect& destination, const Rect& blurPart,
-                   int iterations);
+    // Blurs the pixels [x, x + w) × [y, y + h) of `framebuffer` (0 is the window).
+    void BlurRegion(unsigned framebuffer, int x, int y, int w, int h, int iterations);
+    void Release();
+    // The Gaussian's sigma in window pixels for a camera's blur iterations.
+    static float BlurSigma(int iterations);
 
   private:
+    // A blur program with a fixed number of reads a side.
+    struct BlurProgram {
+        ShaderProgram program;
+        int reads = 0;
+        int rect = -1, step = -1, centre = -1, offset = -1, weight = -1;
+        bool Build(int readsPerSide);
+    };
+
     void Pass(const ShaderProgram& program, unsigned texture, unsigned framebuffer, int x, int y, int w,
               int h);
+    // One direction of the blur from `source` (texel size stepX/stepY) into `target`.
+    void BlurPass(float sigma, bool halving, float stepX, float stepY, unsigned source,
+                  const FrameTarget& target);
 
     ShaderProgram blit_;
-    ShaderProgram blur_;
     int blitRect_ = -1;
-    int blurRect_ = -1;
-    int blurStep_ = -1;
+    BlurProgram narrow_;
+    BlurProgram wide_;
     unsigned vao_ = 0;
-    FrameTarget half_[2];
+    FrameTarget half_;
+    FrameTarget quarter_[2];
 };
 
 }  // namespace engine::detail

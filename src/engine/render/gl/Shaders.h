@@ -3,27 +3,33 @@
 
 namespace engine::detail::shaders {
 
-// Lit, instanced meshes: hemisphere ambient, one directional light with a soft (PCF)
-// shadow map, emission, distance fog. Colours arrive already linear (gamma 2, converted on
-// the CPU per object); the result goes back to display space with a square root, which is
-// far cheaper per pixel on a software rasteriser than pow().
+// Lit meshes: hemisphere ambient, one directional light with a soft (PCF) shadow map,
+// emission, distance fog. Colours arrive in display space and are lit in an approximate
+// linear space (gamma 2, squared per vertex); the result goes back to display space with a
+// square root, which is far cheaper per pixel on a software rasteriser than pow().
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;  // world space
-layout(location = 1) in vec3 aNormal;    // world space
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aEmission;
+layout(location = 1) in vec4 aNormal;    // world space, unit length
+layout(location = 2) in vec4 aColor;     // display space
+layout(location = 3) in vec4 aEmission;  // display space in 0-255; alpha carries the flags
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform float uShadowNormalOffset;
 out vec3 vWorldPosition;
 out vec3 vNormal;
+// The light's projection is affine, so its coordinates interpolate exactly.
+out vec3 vShadowCoord;
 // Per-object values stay flat: fewer interpolants keep the rasteriser's triangle setup cheap.
 flat out vec4 vColor;
 flat out vec3 vEmission;
 flat out int vFlags;
 void main() {
     vWorldPosition = aPosition;
-    vNormal = aNormal;
-    vColor = aColor;
-    vEmission = aEmission.rgb;
+    vNormal = aNormal.xyz;
+    vShadowCoord = (uLightViewProjection * vec4(aPosition + aNormal.xyz * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+    vColor = vec4(aColor.rgb * aColor.rgb, aColor.a);
+    vec3 e = aEmission.rgb * (1.0 / 255.0);
+    vEmission = e * e;
     vFlags = int(aEmission.a + 0.5);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
@@ -32,11 +38,10 @@ void main() {
 inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vWorldPosition;
 in vec3 vNormal;
+in vec3 vShadowCoord;
 flat in vec4 vColor;
 flat in vec3 vEmission;
 flat in int vFlags;
-uniform mat4 uLightViewProjection;
-uniform float uShadowNormalOffset;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;  // linear, times the intensity
 // Ambient and fog colours arrive linear.
@@ -54,10 +59,9 @@ out vec4 fragColor;
 
 vec3 toDisplay(vec3 c) { return sqrt(max(c, vec3(0.0))); }
 
-float shadowFactor(vec3 n) {
+float shadowFactor() {
     if (uShadowsOn == 0 || (vFlags & 1) == 0) return 1.0;
-    // Orthographic light: no divide by w.
-    vec3 p = (uLightViewProjection * vec4(vWorldPosition + n * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+    vec3 p = vShadowCoord;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Four bilinear comparisons a texel apart: a soft 4 × 4 texel footprint.
     vec2 o = vec2(uShadowTexel);
@@ -82,7 +86,7 @@ void main() {
         vec3 toLight = -uLightDirection;
         float ndl = dot(n, toLight);
         float wrapped = max((ndl + 0.2) / 1.2, 0.0);
-        float shadow = shadowFactor(n);
+        float shadow = shadowFactor();
         float direct = wrapped * (1.0 - uShadowStrength * (1.0 - shadow));
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 toEye = normalize(uCameraPosition - vWorldPosition);
@@ -112,9 +116,9 @@ void main() {}
 
 // Camera-facing particle quads, premultiplied: additive particles write no alpha coverage.
 inline constexpr const char* kParticleVertex = R"(#version 330 core
-layout(location = 0) in vec4 iPositionSize;
-layout(location = 1) in vec4 iColor;
-layout(location = 2) in vec2 iRotationAdditive;
+layout(location = 0) in vec4 aPositionSize;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aRotationAdditiveCorner;  // rotation, additive, corner (±1, ±1)
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
@@ -123,14 +127,14 @@ out vec4 vColor;
 out float vAdditive;
 out vec3 vWorldPosition;
 void main() {
-    vec2 c = vec2((gl_VertexID & 1) != 0 ? 1.0 : -1.0, (gl_VertexID & 2) != 0 ? 1.0 : -1.0);
-    float s = sin(iRotationAdditive.x);
-    float k = cos(iRotationAdditive.x);
+    vec2 c = aRotationAdditiveCorner.zw;
+    float s = sin(aRotationAdditiveCorner.x);
+    float k = cos(aRotationAdditiveCorner.x);
     vec2 r = vec2(c.x * k - c.y * s, c.x * s + c.y * k);
-    vec3 world = iPositionSize.xyz + (uCameraRight * r.x + uCameraUp * r.y) * (iPositionSize.w * 0.5);
+    vec3 world = aPositionSize.xyz + (uCameraRight * r.x + uCameraUp * r.y) * (aPositionSize.w * 0.5);
     vCorner = c;
-    vColor = iColor;
-    vAdditive = iRotationAdditive.y;
+    vColor = aColor;
+    vAdditive = aRotationAdditiveCorner.y;
     vWorldPosition = world;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -177,18 +181,24 @@ out vec4 fragColor;
 void main() { fragColor = vec4(texture(uTexture, vUV).rgb, 1.0); }
 )";
 
-// One direction of a separable Gaussian, nine taps folded into five bilinear reads.
-inline constexpr const char* kBlurFragment = R"(#version 330 core
+// One direction of a separable Gaussian, its weights folded into bilinear reads (see
+// GaussianTaps): uStep is one source texel along the direction. The program is built once
+// per number of reads a side (READS), after the version line: a loop of constant length
+// unrolls, where one bound by a uniform costs a software rasteriser dearly.
+inline constexpr const char* kBlurFragmentBody = R"(
 in vec2 vUV;
 uniform sampler2D uTexture;
 uniform vec2 uStep;
+uniform float uCentre;
+uniform float uOffset[READS];
+uniform float uWeight[READS];
 out vec4 fragColor;
 void main() {
-    vec3 c = texture(uTexture, vUV).rgb * 0.2270270270;
-    c += texture(uTexture, vUV + uStep * 1.3846153846).rgb * 0.3162162162;
-    c += texture(uTexture, vUV - uStep * 1.3846153846).rgb * 0.3162162162;
-    c += texture(uTexture, vUV + uStep * 3.2307692308).rgb * 0.0702702703;
-    c += texture(uTexture, vUV - uStep * 3.2307692308).rgb * 0.0702702703;
+    vec3 c = uCentre > 0.0 ? texture(uTexture, vUV).rgb * uCentre : vec3(0.0);
+    for (int i = 0; i < READS; ++i) {
+        vec2 d = uStep * uOffset[i];
+        c += (texture(uTexture, vUV + d).rgb + texture(uTexture, vUV - d).rgb) * uWeight[i];
+    }
     fragColor = vec4(c, 1.0);
 }
 )";
