@@ -52,13 +52,24 @@ Vector3 ShadowFocus(const Camera* camera, float reach) {
     return Vector3(ahead.x, 0.f, ahead.z);
 }
 
+// The fog as a plane: dot(xyz, p) + w is 0 at the fog's start in front of the camera and 1
+// at its end; off, it is below 0 everywhere.
+Vector4 FogPlane(const RenderSettings& settings, const Transform& camera) {
+    if (!settings.fog) {
+        return Vector4(0.f, 0.f, 0.f, -1.f);
+    }
+    const float range = std::max(settings.fogEnd - settings.fogStart, 1e-3f);
+    const Vector3 forward = camera.forward() / range;
+    return Vector4(forward, -(math::Dot(camera.forward(), camera.position()) + settings.fogStart) / range);
+}
+
 struct LitUniforms {
     int viewProjection, lightViewProjection, normalOffset, lightDirection, lightColor, shadowStrength,
-        shadowTexel, shadowsOn, ambientSky, ambientGround, cameraPosition, fogColor, fogRange, fogOn;
+        shadowTexel, shadowsOn, ambientSky, ambientGround, cameraPosition, fogColor, fogPlane;
 };
 
 struct ParticleUniforms {
-    int viewProjection, cameraRight, cameraUp, cameraPosition, fogRange, fogOn;
+    int viewProjection, cameraRight, cameraUp, fogPlane;
 };
 
 }  // namespace
@@ -106,18 +117,23 @@ bool Renderer::Impl::Init() {
         !post.Init() || !gui.Init() || !ui.Init(generation)) {
         return false;
     }
-    litU = {lit.Uniform("uViewProjection"),     lit.Uniform("uLightViewProjection"),
-            lit.Uniform("uShadowNormalOffset"), lit.Uniform("uLightDirection"),
-            lit.Uniform("uLightColor"),         lit.Uniform("uShadowStrength"),
-            lit.Uniform("uShadowTexel"),        lit.Uniform("uShadowsOn"),
-            lit.Uniform("uAmbientSky"),         lit.Uniform("uAmbientGround"),
-            lit.Uniform("uCameraPosition"),     lit.Uniform("uFogColor"),
-            lit.Uniform("uFogRange"),           lit.Uniform("uFogOn")};
+    litU = {lit.Uniform("uViewProjection"),
+            lit.Uniform("uLightViewProjection"),
+            lit.Uniform("uShadowNormalOffset"),
+            lit.Uniform("uLightDirection"),
+            lit.Uniform("uLightColor"),
+            lit.Uniform("uShadowStrength"),
+            lit.Uniform("uShadowTexel"),
+            lit.Uniform("uShadowsOn"),
+            lit.Uniform("uAmbientSky"),
+            lit.Uniform("uAmbientGround"),
+            lit.Uniform("uCameraPosition"),
+            lit.Uniform("uFogColor"),
+            lit.Uniform("uFogPlane")};
     lit.Use();
     glUniform1i(lit.Uniform("uShadowMap"), 1);
     particleU = {particle.Uniform("uViewProjection"), particle.Uniform("uCameraRight"),
-                 particle.Uniform("uCameraUp"),       particle.Uniform("uCameraPosition"),
-                 particle.Uniform("uFogRange"),       particle.Uniform("uFogOn")};
+                 particle.Uniform("uCameraUp"), particle.Uniform("uFogPlane")};
     depthLightViewProjection = depth.Uniform("uLightViewProjection");
     meshes.Init();
     particles.Init();
@@ -175,8 +191,8 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
     SetVector(litU.ambientGround, Linear(settings.ambientGround));
     SetVector(litU.cameraPosition, eye);
     SetVector(litU.fogColor, Linear(settings.fogColor));
-    glUniform2f(litU.fogRange, settings.fogStart, settings.fogEnd);
-    glUniform1i(litU.fogOn, settings.fog ? 1 : 0);
+    const Vector4 fog = FogPlane(settings, t);
+    glUniform4f(litU.fogPlane, fog.x, fog.y, fog.z, fog.w);
     glActiveTexture(GL_TEXTURE1);
     // Unbound when unused, so this camera need not wait for the shadow map to be finished.
     glBindTexture(GL_TEXTURE_2D, shadowed ? shadow.texture() : 0);
@@ -192,9 +208,7 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
     glUniformMatrix4fv(particleU.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
     SetVector(particleU.cameraRight, t.right());
     SetVector(particleU.cameraUp, t.up());
-    SetVector(particleU.cameraPosition, eye);
-    glUniform2f(particleU.fogRange, settings.fogStart, settings.fogEnd);
-    glUniform1i(particleU.fogOn, settings.fog ? 1 : 0);
+    glUniform4f(particleU.fogPlane, fog.x, fog.y, fog.z, fog.w);
     particles.Draw(camera.cullingMask);
 }
 

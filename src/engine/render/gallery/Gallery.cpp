@@ -59,6 +59,9 @@ void BuildLookAndLight(Scene& scene) {
     rs.fogStart = 30.f;
     rs.fogEnd = 110.f;
     rs.shadowDistance = 28.f;
+    // 5.5 cm texels, softened by the filtering: as good as finer ones at this distance and
+    // much cheaper to clear and fill on a software rasteriser.
+    rs.shadowResolution = 1024;
     rs.ambientSky = Color(0.52f, 0.58f, 0.68f);
     rs.ambientGround = Color(0.30f, 0.28f, 0.26f);
     GameObject* sun = Node(scene, "Sun", nullptr, Vector3(0.f, 20.f, 0.f), Vector3(52.f, -35.f, 0.f));

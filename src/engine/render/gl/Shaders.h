@@ -15,8 +15,14 @@ layout(location = 3) in vec4 aEmission;  // display space in 0-255; alpha carrie
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uShadowNormalOffset;
-out vec3 vWorldPosition;
+uniform vec3 uCameraPosition;
+// Fog by depth along the view: affine in the position, so it is worked out per vertex and
+// interpolates exactly (0 clear, 1 fully fogged once clamped).
+uniform vec4 uFogPlane;
 out vec3 vNormal;
+out float vFog;
+// The rim light varies slowly over a surface; per vertex it spares a normalize per pixel.
+out float vRim;
 // The light's projection is affine, so its coordinates interpolate exactly.
 out vec3 vShadowCoord;
 // Per-object values stay flat: fewer interpolants keep the rasteriser's triangle setup cheap.
@@ -24,8 +30,10 @@ flat out vec4 vColor;
 flat out vec3 vEmission;
 flat out int vFlags;
 void main() {
-    vWorldPosition = aPosition;
     vNormal = aNormal.xyz;
+    vFog = dot(uFogPlane.xyz, aPosition) + uFogPlane.w;
+    float edge = 1.0 - abs(dot(aNormal.xyz, normalize(uCameraPosition - aPosition)));
+    vRim = edge * edge * edge * 0.12;
     vShadowCoord = (uLightViewProjection * vec4(aPosition + aNormal.xyz * uShadowNormalOffset, 1.0)).xyz * 0.5 + 0.5;
     vColor = vec4(aColor.rgb * aColor.rgb, aColor.a);
     vec3 e = aEmission.rgb * (1.0 / 255.0);
@@ -36,8 +44,9 @@ void main() {
 )";
 
 inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorldPosition;
 in vec3 vNormal;
+in float vFog;
+in float vRim;
 in vec3 vShadowCoord;
 flat in vec4 vColor;
 flat in vec3 vEmission;
@@ -51,10 +60,7 @@ uniform int uShadowsOn;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-uniform int uFogOn;
 out vec4 fragColor;
 
 vec3 toDisplay(vec3 c) { return sqrt(max(c, vec3(0.0))); }
@@ -89,17 +95,10 @@ void main() {
         float shadow = shadowFactor();
         float direct = wrapped * (1.0 - uShadowStrength * (1.0 - shadow));
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-        float edge = 1.0 - max(dot(n, toEye), 0.0);
-        float rim = edge * edge * edge * 0.12;
-        color = albedo * (ambient + uLightColor * direct) + vec3(rim) * ambient;
+        color = albedo * (ambient + uLightColor * direct) + vec3(vRim) * ambient;
     }
     color += vEmission;
-    if (uFogOn != 0) {
-        float d = length(vWorldPosition - uCameraPosition);
-        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
+    color = mix(color, uFogColor, clamp(vFog, 0.0, 1.0));
     fragColor = vec4(toDisplay(color), vColor.a);
 }
 )";
@@ -122,10 +121,11 @@ layout(location = 2) in vec4 aRotationAdditiveCorner;  // rotation, additive, co
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
+uniform vec4 uFogPlane;  // as for meshes
 out vec2 vCorner;
 out vec4 vColor;
 out float vAdditive;
-out vec3 vWorldPosition;
+out float vClear;  // 1 minus the fog
 void main() {
     vec2 c = aRotationAdditiveCorner.zw;
     float s = sin(aRotationAdditiveCorner.x);
@@ -135,7 +135,7 @@ void main() {
     vCorner = c;
     vColor = aColor;
     vAdditive = aRotationAdditiveCorner.y;
-    vWorldPosition = world;
+    vClear = 1.0 - clamp(dot(uFogPlane.xyz, world) + uFogPlane.w, 0.0, 1.0);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -144,20 +144,13 @@ inline constexpr const char* kParticleFragment = R"(#version 330 core
 in vec2 vCorner;
 in vec4 vColor;
 in float vAdditive;
-in vec3 vWorldPosition;
-uniform vec3 uCameraPosition;
-uniform vec2 uFogRange;
-uniform int uFogOn;
+in float vClear;
 out vec4 fragColor;
 void main() {
     float r2 = dot(vCorner, vCorner);
     if (r2 >= 1.0) discard;
     float falloff = (1.0 - r2);
-    float alpha = vColor.a * falloff * falloff;
-    if (uFogOn != 0) {
-        float d = length(vWorldPosition - uCameraPosition);
-        alpha *= 1.0 - clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    }
+    float alpha = vColor.a * falloff * falloff * vClear;
     vec3 core = mix(vColor.rgb, vec3(1.0), falloff * falloff * 0.35 * vAdditive);
     fragColor = vec4(core * alpha, alpha * (1.0 - vAdditive));
 }
