@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/app/WindowedBackend.h"
@@ -103,8 +104,15 @@ struct Renderer::Impl {
 
     bool Init();
     void RenderShadows();
-    void RenderCamera(Camera& camera);
-    void BlurPart(const Camera& camera, int x, int y, int w, int h, unsigned framebuffer);
+    // Where a camera drew: its viewport in pixels of a framebuffer.
+    struct Drawn {
+        const Camera* camera;
+        int x, y, w, h;
+        unsigned framebuffer;
+    };
+    void RenderCameras();
+    std::optional<Drawn> RenderCamera(Camera& camera);
+    void BlurPart(const Drawn& drawn);
     void DrawScene(const Camera& camera);
     void Capture();
 };
@@ -212,12 +220,12 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
     particles.Draw(camera.cullingMask);
 }
 
-void Renderer::Impl::RenderCamera(Camera& camera) {
+std::optional<Renderer::Impl::Drawn> Renderer::Impl::RenderCamera(Camera& camera) {
     unsigned framebuffer = 0;
     if (camera.targetTexture) {
         framebuffer = RenderTargets::Bind(*camera.targetTexture, generation);
         if (framebuffer == 0) {
-            return;
+            return std::nullopt;
         }
     }
     Rect px = camera.pixelRect();
@@ -226,7 +234,7 @@ void Renderer::Impl::RenderCamera(Camera& camera) {
     int w = static_cast<int>(std::lround(px.width));
     int h = static_cast<int>(std::lround(px.height));
     if (w <= 0 || h <= 0) {
-        return;
+        return std::nullopt;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(x, y, w, h);
@@ -247,20 +255,55 @@ void Renderer::Impl::RenderCamera(Camera& camera) {
     }
     DrawScene(camera);
     glDisable(GL_SCISSOR_TEST);
-    if (camera.blur) {
-        BlurPart(camera, x, y, w, h, framebuffer);
-    }
     ++stats.cameras;
+    return Drawn{&camera, x, y, w, h, framebuffer};
 }
 
 // Blurs the camera's blur rectangle (normalised within its viewport) where it was drawn.
-void Renderer::Impl::BlurPart(const Camera& camera, int x, int y, int w, int h, unsigned framebuffer) {
-    const Rect& part = camera.blurRect;
-    int bx = std::clamp(static_cast<int>(std::lround(part.x * w)), 0, w);
-    int by = std::clamp(static_cast<int>(std::lround(part.y * h)), 0, h);
-    int bw = std::clamp(static_cast<int>(std::lround(part.width * w)), 0, w - bx);
-    int bh = std::clamp(static_cast<int>(std::lround(part.height * h)), 0, h - by);
-    post.BlurRegion(framebuffer, x + bx, y + by, bw, bh, camera.blurIterations);
+void Renderer::Impl::BlurPart(const Drawn& d) {
+    const Rect& part = d.camera->blurRect;
+    int bx = std::clamp(static_cast<int>(std::lround(part.x * d.w)), 0, d.w);
+    int by = std::clamp(static_cast<int>(std::lround(part.y * d.h)), 0, d.h);
+    int bw = std::clamp(static_cast<int>(std::lround(part.width * d.w)), 0, d.w - bx);
+    int bh = std::clamp(static_cast<int>(std::lround(part.height * d.h)), 0, d.h - by);
+    post.BlurRegion(d.framebuffer, d.x + bx, d.y + by, bw, bh, d.camera->blurIterations);
+}
+
+void Renderer::Impl::RenderCameras() {
+    // Screen cameras first: the window's picture then rasterises while the cameras that fill
+    // textures (the minimap, shown by the UI) are set up, and only the blur, which reads the
+    // picture back, waits for it. A blur is put off only while no later camera draws.
+    std::optional<Drawn> pendingBlur;
+    for (Camera* c : cameras) {
+        if (c->targetTexture) {
+            continue;
+        }
+        if (pendingBlur) {
+            BlurPart(*pendingBlur);
+            pendingBlur.reset();
+        }
+        std::optional<Drawn> drawn = RenderCamera(*c);
+        if (drawn && c->blur) {
+            pendingBlur = drawn;
+        }
+    }
+    for (Camera* c : cameras) {
+        if (!c->targetTexture) {
+            continue;
+        }
+        const int interval = std::max(1, c->textureRefreshInterval);
+        const bool due = c->targetTexture->colorTexture() == 0 || Time::frameCount() % interval == 0;
+        if (!due) {
+            continue;
+        }
+        std::optional<Drawn> drawn = RenderCamera(*c);
+        if (drawn && c->blur) {
+            BlurPart(*drawn);
+        }
+    }
+    if (pendingBlur) {
+        BlurPart(*pendingBlur);
+    }
 }
 
 void Renderer::Impl::Capture() {
@@ -329,20 +372,7 @@ void Renderer::OnRender() {
         glClearColor(fog.r, fog.g, fog.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    // Cameras that fill textures first, so screen cameras (and the GUI) can show them.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (Camera* c : r.cameras) {
-            if ((c->targetTexture != nullptr) != (pass == 0)) {
-                continue;
-            }
-            const int interval = std::max(1, c->textureRefreshInterval);
-            const bool due = !c->targetTexture || c->targetTexture->colorTexture() == 0 ||
-                             Time::frameCount() % interval == 0;
-            if (due) {
-                r.RenderCamera(*c);
-            }
-        }
-    }
+    r.RenderCameras();
     // The UI canvases go over the cameras' pictures, under the development GUI.
     r.ui.Draw(r.window.screenWidth(), r.window.screenHeight(), Camera::main());
     r.stats.objects = r.meshes.objectCount();

@@ -69,12 +69,10 @@ float shadowFactor() {
     if (uShadowsOn == 0 || (vFlags & 1) == 0) return 1.0;
     vec3 p = vShadowCoord;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Four bilinear comparisons a texel apart: a soft 4 × 4 texel footprint.
-    vec2 o = vec2(uShadowTexel);
-    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
-                        texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
-                        texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
-                        texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z)));
+    // Two bilinear comparisons half a texel apart on a diagonal: a soft 3 × 3 texel
+    // footprint for half the reads of four.
+    vec2 o = vec2(0.5 * uShadowTexel);
+    float lit = 0.5 * (texture(uShadowMap, vec3(p.xy - o, p.z)) + texture(uShadowMap, vec3(p.xy + o, p.z)));
     // Fade out towards the border of the covered square.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
