@@ -199,11 +199,12 @@ std::string_view Name(PrimitiveType type) {
 
 namespace {
 
-// Four levels: fine from `fineFrom` pixels up (72 unless given), medium from 28, coarse from
-// 10, and a six-sided version for specks (the minimap, small shadows).
+// Five levels: fine from `fineFrom` pixels up (72 unless given), medium from 28, coarse from
+// 10, a six-sided speck from 4, and a four-sided dot below (the minimap, small shadows).
 std::shared_ptr<const Mesh> Levels(std::shared_ptr<Mesh> fine, std::shared_ptr<Mesh> medium,
                                    std::shared_ptr<Mesh> coarse, std::shared_ptr<Mesh> speck,
-                                   float fineFrom = 72.f) {
+                                   std::shared_ptr<Mesh> dot, float fineFrom = 72.f) {
+    speck->SetLowDetail(std::move(dot), 4.f);
     coarse->SetLowDetail(std::move(speck), 10.f);
     medium->SetLowDetail(std::move(coarse), 28.f);
     fine->SetLowDetail(std::move(medium), fineFrom);
@@ -214,11 +215,12 @@ std::shared_ptr<const Mesh> Levels(std::shared_ptr<Mesh> fine, std::shared_ptr<M
 
 std::shared_ptr<const Mesh> Get(PrimitiveType type) {
     static const std::array<std::shared_ptr<const Mesh>, 6> cache = {
-        MakeBox(), Levels(MakeSphere(), MakeSphere(12, 8), MakeSphere(8, 5), MakeSphere(6, 4)),
-        Levels(MakeCylinder(), MakeCylinder(12), MakeCylinder(8), MakeCylinder(6)),
-        Levels(MakeCapsule(), MakeCapsule(12, 3), MakeCapsule(8, 2), MakeCapsule(6, 1)),
+        MakeBox(),
+        Levels(MakeSphere(), MakeSphere(12, 8), MakeSphere(8, 5), MakeSphere(6, 4), MakeSphere(4, 2)),
+        Levels(MakeCylinder(), MakeCylinder(12), MakeCylinder(8), MakeCylinder(6), MakeCylinder(4)),
+        Levels(MakeCapsule(), MakeCapsule(12, 3), MakeCapsule(8, 2), MakeCapsule(6, 1), MakeCapsule(4, 1)),
         // A cone's fan of normals shows its facets sooner; its fine version is cheap.
-        Levels(MakeCone(), MakeCone(12), MakeCone(8), MakeCone(6), 36.f), MakePlane()};
+        Levels(MakeCone(), MakeCone(12), MakeCone(8), MakeCone(6), MakeCone(4), 36.f), MakePlane()};
     return cache[static_cast<int>(type)];
 }
 

@@ -230,8 +230,9 @@ void MeshPass::DrawShadowCasters(const Matrix4& lightViewProjection, float texel
     for (std::uint32_t i = 0; i < items_.size(); ++i) {
         Item& it = items_[i];
         if (it.castShadows && SphereVisible(planes, it.center, it.radius)) {
-            // Soft shadows hide a coarse silhouette: half the detail a view would draw.
-            it.drawMesh = PickDetail(it.mesh, 0.5f * it.size * texelsPerUnit);
+            // Picked by the texels it covers, as a view picks by pixels; the soft edge
+            // hides the coarser silhouettes.
+            it.drawMesh = PickDetail(it.mesh, it.size * texelsPerUnit);
             order_.push_back(i);
         }
     }
