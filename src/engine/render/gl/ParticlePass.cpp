@@ -1,6 +1,7 @@
 #include "engine/render/gl/ParticlePass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,13 @@
 #include "engine/render/gl/GL.h"
 
 namespace engine::detail {
+namespace {
+
+std::uint32_t Unorm8(float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+}  // namespace
 
 ParticlePass::~ParticlePass() {
     if (buffer_ != 0) {
@@ -26,13 +34,15 @@ void ParticlePass::Init() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const std::size_t offsets[] = {offsetof(CornerVertex, positionSize), offsetof(CornerVertex, color),
-                                   offsetof(CornerVertex, rotationAdditiveCorner)};
     for (GLuint location = 0; location < 3; ++location) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(CornerVertex),
-                              reinterpret_cast<const void*>(offsets[location]));
     }
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(CornerVertex),
+                          reinterpret_cast<const void*>(offsetof(CornerVertex, positionSize)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(CornerVertex),
+                          reinterpret_cast<const void*>(offsetof(CornerVertex, color)));
+    glVertexAttribIPointer(2, 2, GL_UNSIGNED_SHORT, sizeof(CornerVertex),
+                           reinterpret_cast<const void*>(offsetof(CornerVertex, rotation)));
     glBindVertexArray(0);
 }
 
@@ -74,11 +84,15 @@ void ParticlePass::EnsureIndices(std::size_t quads) {
 void ParticlePass::Upload() {
     vertices_.clear();
     for (const Billboard& b : billboards_) {
-        for (int corner = 0; corner < 4; ++corner) {
-            float cx = (corner & 1) != 0 ? 1.f : -1.f;
-            float cy = (corner & 2) != 0 ? 1.f : -1.f;
+        const std::uint32_t color = Unorm8(b.color.x) | (Unorm8(b.color.y) << 8) | (Unorm8(b.color.z) << 16) |
+                                    (Unorm8(b.color.w) << 24);
+        float turns = b.rotationAdditive.x * (math::kRad2Deg / 360.f);
+        turns -= std::floor(turns);
+        const auto rotation = static_cast<std::uint16_t>(std::lround(turns * 65535.f));
+        const std::uint16_t additive = b.rotationAdditive.y > 0.5f ? 4 : 0;
+        for (std::uint16_t corner = 0; corner < 4; ++corner) {
             vertices_.push_back(
-                {b.positionSize, b.color, Vector4(b.rotationAdditive.x, b.rotationAdditive.y, cx, cy)});
+                {b.positionSize, color, rotation, static_cast<std::uint16_t>(corner | additive)});
         }
     }
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);

@@ -27,10 +27,12 @@ class ParticlePass {
     int count() const { return static_cast<int>(billboards_.size()); }
 
   private:
+    // 24 bytes: every byte is written on the CPU and read again by the rasteriser.
     struct CornerVertex {
         Vector4 positionSize;
-        Vector4 color;
-        Vector4 rotationAdditiveCorner;  // rotation, additive, corner x and y (±1)
+        std::uint32_t color;     // RGBA8
+        std::uint16_t rotation;  // a turn in 65,535 steps
+        std::uint16_t flags;     // 1: corner on the right, 2: corner at the top, 4: additive
     };
 
     // The billboards of the systems on one layer, contiguous in the buffer.

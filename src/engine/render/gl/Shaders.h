@@ -115,7 +115,7 @@ void main() {}
 inline constexpr const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec4 aPositionSize;
 layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec4 aRotationAdditiveCorner;  // rotation, additive, corner (±1, ±1)
+layout(location = 2) in uvec2 aRotationFlags;  // a turn in 65,535 steps; 1 right, 2 top, 4 additive
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
@@ -125,14 +125,16 @@ out vec4 vColor;
 out float vAdditive;
 out float vClear;  // 1 minus the fog
 void main() {
-    vec2 c = aRotationAdditiveCorner.zw;
-    float s = sin(aRotationAdditiveCorner.x);
-    float k = cos(aRotationAdditiveCorner.x);
+    uint flags = aRotationFlags.y;
+    vec2 c = vec2((flags & 1u) != 0u ? 1.0 : -1.0, (flags & 2u) != 0u ? 1.0 : -1.0);
+    float angle = float(aRotationFlags.x) * (6.2831853 / 65535.0);
+    float s = sin(angle);
+    float k = cos(angle);
     vec2 r = vec2(c.x * k - c.y * s, c.x * s + c.y * k);
     vec3 world = aPositionSize.xyz + (uCameraRight * r.x + uCameraUp * r.y) * (aPositionSize.w * 0.5);
     vCorner = c;
     vColor = aColor;
-    vAdditive = aRotationAdditiveCorner.y;
+    vAdditive = (flags & 4u) != 0u ? 1.0 : 0.0;
     vClear = 1.0 - clamp(dot(uFogPlane.xyz, world) + uFogPlane.w, 0.0, 1.0);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
