@@ -31,6 +31,9 @@ class Mesh {
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const Bounds& bounds() const { return bounds_; }
+    // Each triangle's plane (normal by its winding, and distance): a point p sees the front
+    // of triangle t when dot(n, p) > d.
+    const std::vector<Vector4>& facePlanes() const { return facePlanes_; }
 
     // A coarser version drawn where the mesh looks smaller than `belowPixels` (half its
     // largest side on screen, or in shadow-map texels); it may have a coarser one in turn.
@@ -46,6 +49,7 @@ class Mesh {
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
+    std::vector<Vector4> facePlanes_;
     std::shared_ptr<const Mesh> lowDetail_;
     float lowDetailBelow_ = 0.f;
 };

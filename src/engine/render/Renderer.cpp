@@ -171,7 +171,8 @@ void Renderer::Impl::RenderShadows() {
     shadow.BeginDepthPass();
     depth.Use();
     glUniformMatrix4fv(depthLightViewProjection, 1, GL_FALSE, &lightViewProjection[0][0]);
-    meshes.DrawShadowCasters(lightViewProjection, 1.f / std::max(shadow.texelWorldSize(), 1e-4f));
+    meshes.DrawShadowCasters(lightViewProjection, light->direction(),
+                             1.f / std::max(shadow.texelWorldSize(), 1e-4f));
     shadow.EndDepthPass();
 }
 
@@ -210,7 +211,8 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
         camera.orthographic ? viewportHeight / (2.f * std::max(camera.orthographicSize, 1e-3f))
                             : viewportHeight / (2.f * std::tan(camera.fieldOfView * 0.5f * math::kDeg2Rad)),
         camera.orthographic};
-    meshes.DrawView(viewProjection, eye, camera.cullingMask, lod);
+    const Vector4 viewpoint = camera.orthographic ? Vector4(-t.forward(), 0.f) : Vector4(eye, 1.f);
+    meshes.DrawView(viewProjection, eye, viewpoint, camera.cullingMask, lod);
 
     particle.Use();
     glUniformMatrix4fv(particleU.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);

@@ -57,3 +57,23 @@ TEST(Primitives, SizesAndOutwardWinding) {
         }
     }
 }
+
+// A point sees the front of a face when it lies on the side its plane's normal points to:
+// from outside a box, the faces turned towards the point and no others.
+TEST(Primitives, FacePlanesFaceOutwards) {
+    auto box = Primitives::Get(PrimitiveType::Box);
+    struct Case {
+        Vector3 eye;
+        int frontTriangles;
+    };
+    const Case cases[] = {
+        {{5.f, 0.f, 0.f}, 2}, {{0.f, -5.f, 0.f}, 2}, {{5.f, 5.f, 0.f}, 4}, {{-5.f, 5.f, 5.f}, 6}};
+    for (const Case& c : cases) {
+        int front = 0;
+        for (const Vector4& p : box->facePlanes()) {
+            front += math::Dot(Vector3(p), c.eye) > p.w ? 1 : 0;
+        }
+        EXPECT_EQ(front, c.frontTriangles) << c.eye.x << "," << c.eye.y << "," << c.eye.z;
+    }
+    EXPECT_EQ(box->facePlanes().size(), box->indices().size() / 3);
+}

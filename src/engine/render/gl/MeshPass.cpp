@@ -82,6 +82,8 @@ void MeshPass::Gather() {
         item.mesh = mesh;
         item.drawMesh = mesh;
         item.model = t.localToWorldMatrix();
+        item.worldToLocal = glm::inverse(item.model);
+        item.mirrored = glm::determinant(glm::mat3(item.model)) < 0.f;
         item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         const Material& m = r->material();
         item.color = PackColor(m.color, Unorm8(m.color.a));
@@ -104,7 +106,7 @@ void MeshPass::Gather() {
     }
 }
 
-void MeshPass::Write(std::size_t from, std::size_t to) {
+void MeshPass::Write(std::size_t from, std::size_t to, const Vector4& viewpoint) {
     for (std::size_t k = from; k < to; ++k) {
         const Item& it = items_[order_[k]];
         const Mesh& mesh = *it.drawMesh;
@@ -113,8 +115,19 @@ void MeshPass::Write(std::size_t from, std::size_t to) {
             vertices_.push_back({Vector3(it.model * Vector4(v.position, 1.f)),
                                  PackNormal(it.normalMatrix * v.normal), it.color, it.emission});
         }
-        for (std::uint32_t i : mesh.indices()) {
-            indices_.push_back(base + i);
+        // The viewpoint in the mesh's own space: which side of a face plane it lies on is
+        // the same there.
+        const Vector4 eye = it.worldToLocal * viewpoint;
+        const float sign = it.mirrored ? -1.f : 1.f;
+        const std::vector<Vector4>& planes = mesh.facePlanes();
+        const std::vector<std::uint32_t>& idx = mesh.indices();
+        for (std::size_t f = 0; f < planes.size(); ++f) {
+            const Vector4& p = planes[f];
+            if (sign * (p.x * eye.x + p.y * eye.y + p.z * eye.z - p.w * eye.w) <= 0.f) {
+                continue;
+            }
+            indices_.insert(indices_.end(),
+                            {base + idx[3 * f], base + idx[3 * f + 1], base + idx[3 * f + 2]});
         }
     }
 }
@@ -170,7 +183,8 @@ void MeshPass::Draw(std::size_t firstIndex, std::size_t count) {
     triangles_ += static_cast<int>(count / 3);
 }
 
-void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, int cullingMask, const Lod& lod) {
+void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, const Vector4& viewpoint,
+                        int cullingMask, const Lod& lod) {
     auto planes = FrustumPlanes(viewProjection);
     order_.clear();
     for (std::uint32_t i = 0; i < items_.size(); ++i) {
@@ -205,9 +219,9 @@ void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, int c
               [&](std::uint32_t a, std::uint32_t b) { return items_[a].sortDepth > items_[b].sortDepth; });
     vertices_.clear();
     indices_.clear();
-    Write(0, firstTransparent);
+    Write(0, firstTransparent, viewpoint);
     std::size_t opaqueIndices = indices_.size();
-    Write(firstTransparent, order_.size());
+    Write(firstTransparent, order_.size(), viewpoint);
     Upload();
 
     glDisable(GL_BLEND);
@@ -224,7 +238,8 @@ void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, int c
     glBindVertexArray(0);
 }
 
-void MeshPass::DrawShadowCasters(const Matrix4& lightViewProjection, float texelsPerUnit) {
+void MeshPass::DrawShadowCasters(const Matrix4& lightViewProjection, const Vector3& lightDirection,
+                                 float texelsPerUnit) {
     auto planes = FrustumPlanes(lightViewProjection);
     order_.clear();
     for (std::uint32_t i = 0; i < items_.size(); ++i) {
@@ -238,7 +253,7 @@ void MeshPass::DrawShadowCasters(const Matrix4& lightViewProjection, float texel
     }
     vertices_.clear();
     indices_.clear();
-    Write(0, order_.size());
+    Write(0, order_.size(), Vector4(-lightDirection, 0.f));
     Upload();
     Draw(0, indices_.size());
     glBindVertexArray(0);

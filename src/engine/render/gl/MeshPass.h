@@ -32,10 +32,15 @@ class MeshPass {
         float pixelsPerUnit;  // at distance 1 (perspective) or anywhere (orthographic)
         bool orthographic;
     };
-    // Draws what `viewProjection` sees on the layers of `cullingMask` (the lit program is in use).
-    void DrawView(const Matrix4& viewProjection, const Vector3& eye, int cullingMask, const Lod& lod);
-    // Draws the opaque shadow casters inside `lightViewProjection` (the depth program is in use).
-    void DrawShadowCasters(const Matrix4& lightViewProjection, float texelsPerUnit);
+    // Draws what `viewProjection` sees from `eye` on the layers of `cullingMask` (the lit
+    // program is in use). `viewpoint` is the eye (w = 1), or for an orthographic view the
+    // direction towards it (w = 0).
+    void DrawView(const Matrix4& viewProjection, const Vector3& eye, const Vector4& viewpoint,
+                  int cullingMask, const Lod& lod);
+    // Draws the opaque shadow casters inside `lightViewProjection`, their faces towards the
+    // light (the depth program is in use).
+    void DrawShadowCasters(const Matrix4& lightViewProjection, const Vector3& lightDirection,
+                           float texelsPerUnit);
 
     int drawCalls() const { return drawCalls_; }
     int objectCount() const { return static_cast<int>(items_.size()); }
@@ -53,6 +58,8 @@ class MeshPass {
         const Mesh* mesh;
         const Mesh* drawMesh;  // the level of detail this pass draws
         Matrix4 model;
+        Matrix4 worldToLocal;
+        bool mirrored;  // a negative scale turns the winding round
         glm::mat3 normalMatrix;
         std::uint32_t color;     // display-space RGBA8 (the shader squares it to linear)
         std::uint32_t emission;  // display-space RGB8; alpha carries the flags: 1 receives shadows, 2 unlit
@@ -79,8 +86,10 @@ class MeshPass {
         std::size_t indexCapacity = 0;
     };
 
-    // Writes the items of order_[from, to) into vertices_ and indices_.
-    void Write(std::size_t from, std::size_t to);
+    // Writes the items of order_[from, to) into vertices_ and indices_, leaving out the
+    // triangles that face away from `viewpoint`: the rasteriser would cull them, but only
+    // after paying for each almost as for a drawn one.
+    void Write(std::size_t from, std::size_t to, const Vector4& viewpoint);
     // Copies vertices_ and indices_ into the next stream and binds it.
     void Upload();
     void Draw(std::size_t firstIndex, std::size_t count);
