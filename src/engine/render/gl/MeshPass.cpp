@@ -227,6 +227,9 @@ void MeshPass::DrawView(const Matrix4& viewProjection, const Vector3& eye, const
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     Draw(0, opaqueIndices);
+    // Hand the opaque batch to the rasteriser now: a software one starts on it while this
+    // thread sets up the transparent objects, the particles and the next camera.
+    glFlush();
     if (indices_.size() > opaqueIndices) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

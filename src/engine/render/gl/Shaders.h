@@ -148,8 +148,9 @@ in float vClear;
 out vec4 fragColor;
 void main() {
     float r2 = dot(vCorner, vCorner);
-    if (r2 >= 1.0) discard;
-    float falloff = (1.0 - r2);
+    // No discard outside the disc: its alpha is 0 there anyway, and a shader that never
+    // discards lets the depth test run before it.
+    float falloff = max(1.0 - r2, 0.0);
     float alpha = vColor.a * falloff * falloff * vClear;
     vec3 core = mix(vColor.rgb, vec3(1.0), falloff * falloff * 0.35 * vAdditive);
     fragColor = vec4(core * alpha, alpha * (1.0 - vAdditive));
