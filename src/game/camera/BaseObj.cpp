@@ -91,7 +91,36 @@ bool BaseObj::CheckTiles(const engine::Vector3& playerPosition) {
             return true;
         }
     }
-    return false;
+    return FollowPlayerOffTheCircles(playerPosition);
+}
+
+bool BaseObj::FollowPlayerOffTheCircles(const engine::Vector3& playerPosition) {
+    // The test above looks at a circle inside each tile, once every 1.5 s: a car crossing a
+    // tile near its corner can miss the circle and drive off the nine tiles for good.
+    if (!mainBaseTransform || GlobalData::cubeSize <= 0) {
+        return false;
+    }
+    const float s = static_cast<float>(GlobalData::cubeSize);
+    const engine::Vector3 main = mainBaseTransform->position();
+    const float dx = std::round((playerPosition.x - main.x) / s);
+    const float dz = std::round((playerPosition.z - main.z) / s);
+    if (dx == 0.f && dz == 0.f) {
+        return false;  // still over the main base
+    }
+    const engine::Vector3 under{main.x + dx * s, main.y, main.z + dz * s};
+    for (std::size_t i = 1; i < baseArray.size(); ++i) {
+        engine::Transform* tile = baseArray[i].get();
+        if (tile && engine::math::Distance(tile->position(), under) < 0.01f * s) {
+            currbase = &tile->gameObject();
+            ChangeMainBase();
+            ResetOtherBaseTransform();
+            return true;
+        }
+    }
+    // Beyond all nine: the main base moves under the player, the others around it.
+    mainBaseTransform->SetPosition(under);
+    ResetOtherBaseTransform();
+    return true;
 }
 
 void BaseObj::Update() {

@@ -32,6 +32,9 @@ class BaseObj : public engine::Component {
     void ChangeMainBaseTransform();
     // One tile check against a position (the player's); true when the main base changed.
     bool CheckTiles(const engine::Vector3& playerPosition);
+    // When no tile's centre is near enough: the tile under the player takes over, and a
+    // player beyond all nine gets the main base moved underneath. True when the floor moved.
+    bool FollowPlayerOffTheCircles(const engine::Vector3& playerPosition);
 
     void Awake() override;
     void Update() override;

@@ -38,7 +38,8 @@ std::vector<Vector3> TilePositions(BaseObj& base) {
 }
 
 bool HasTileAt(const std::vector<Vector3>& tiles, Vector3 p) {
-    return std::any_of(tiles.begin(), tiles.end(), [&](const Vector3& t) { return engine::math::Distance(t, p) < 1e-3f; });
+    return std::any_of(tiles.begin(), tiles.end(),
+                       [&](const Vector3& t) { return engine::math::Distance(t, p) < 1e-3f; });
 }
 
 TEST(BaseObjTest, LaysTheEightNeighboursAroundTheMainBase) {
@@ -69,6 +70,35 @@ TEST(BaseObjTest, ANeighbourBecomesTheMainBaseOnlyWithinHalfATile) {
     EXPECT_FALSE(HasTileAt(tiles, {-60.f, 0.f, 0.f}));
 }
 
+// A player who missed the neighbour's circle (crossing near a corner) or drove beyond the
+// nine tiles between two checks still finds the floor under them.
+TEST(BaseObjTest, TheFloorFollowsAPlayerWhoMissedTheCircles) {
+    struct Case {
+        Vector3 player;
+        Vector3 mainBase;
+    };
+    const Case cases[] = {
+        {{35.f, 0.f, 35.f}, {60.f, 0.f, 60.f}},        // over the north-east tile, 35 units from its centre
+        {{-50.f, 0.f, -40.f}, {-60.f, 0.f, -60.f}},    // over the south-west tile
+        {{200.f, 0.f, -130.f}, {180.f, 0.f, -120.f}},  // beyond all nine
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.player.x << "," << c.player.z);
+        engine::Application app;
+        BaseObj* base = MakeFloor(app.scene());
+        EXPECT_TRUE(base->CheckTiles(c.player));
+        EXPECT_NEAR(engine::math::Distance(base->GetMainBaseTransform()->position(), c.mainBase), 0.f, 1e-3f);
+        EXPECT_EQ(engine::FindGameObjectsWithTag("MAINBASE").size(), 1u);
+        auto tiles = TilePositions(*base);
+        for (float x : {-60.f, 0.f, 60.f}) {
+            for (float z : {-60.f, 0.f, 60.f}) {
+                EXPECT_TRUE(HasTileAt(tiles, c.mainBase + Vector3{x, 0.f, z})) << x << "," << z;
+            }
+        }
+        EXPECT_FALSE(base->CheckTiles(c.player)) << "the player is over the main base now";
+    }
+}
+
 TEST(BaseObjTest, NoTileCheckOutsideAPlay) {
     engine::Application app;
     BaseObj* base = MakeFloor(app.scene());
@@ -97,7 +127,9 @@ TEST(SmoothFollowCamTest, StaysWithoutATargetAndFollowsFromBehind) {
     EXPECT_NEAR(p.x, 10.f, 1e-3f);
     EXPECT_NEAR(p.z, 10.f - 18.f, 1e-3f);
     EXPECT_NEAR(p.y, 22.f, 1e-3f);
-    EXPECT_GT(engine::math::Dot(cam->transform().forward(), engine::math::Normalized(Vector3{0.f, -22.f, 18.f})), 0.999f);
+    EXPECT_GT(
+        engine::math::Dot(cam->transform().forward(), engine::math::Normalized(Vector3{0.f, -22.f, 18.f})),
+        0.999f);
 }
 
 TEST(SmoothFollowCamTest, ShakeLastsAFrameOrTwoAndRestartsFromRest) {
@@ -122,7 +154,8 @@ TEST(SmoothFollowCamTest, ShakeLastsAFrameOrTwoAndRestartsFromRest) {
     EXPECT_NE(cam->transform().localPosition(), Vector3(0.f));
     follow->StartShakeCamera(1.f, 0.7f);
     EXPECT_FLOAT_EQ(follow->shakeAmount, 1.f);
-    EXPECT_LT(engine::math::Magnitude(cam->transform().localPosition()), 1.01f) << "restarted from the rest position";
+    EXPECT_LT(engine::math::Magnitude(cam->transform().localPosition()), 1.01f)
+        << "restarted from the rest position";
     app.Step();
     app.Step();
     EXPECT_FALSE(follow->isShaking());
