@@ -80,6 +80,8 @@ void MinimapCamera(engine::Scene& scene) {
     camera->backgroundColor = Color::Hex(0x2b3338);
     camera->targetTexture = std::make_shared<engine::RenderTexture>(256, 256);
     camera->textureRefreshInterval = 2;
+    // A map reads as well without shadows, and is then drawn while the view rasterises.
+    camera->renderShadows = false;
     cam->AddComponent<minimapCam>();
     cam->AddComponent<MinimapView>()->source = camera;
 }

@@ -106,7 +106,8 @@ TEST(GalleryRender, PictureHasTheWindowSizeManyColoursAndABlurredHalf) {
     EXPECT_GT(r.stats.objects, 15);
     EXPECT_GT(r.stats.particles, 20);
     EXPECT_EQ(r.stats.cameras, 2);  // the main view and the minimap
-    // Instancing groups renderers by mesh: far fewer draws than objects.
+    // Each view draws its opaque and its transparent meshes in one call each: far fewer
+    // draws than objects.
     EXPECT_LT(r.stats.drawCalls, r.stats.objects);
 }
 
