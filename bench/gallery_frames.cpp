@@ -1,7 +1,8 @@
 // A timed run of the gallery's load scene (500 extra primitives, 2,000 live particles) at
 // 540 × 960 through the real window back end and renderer (offscreen unless a video driver
 // is chosen). Each iteration is one whole frame, waited out on the GPU; the median and
-// 99th-percentile frame times are reported as counters and printed at exit.
+// 99th-percentile frame times are reported as counters and printed at exit, with the C++
+// heap allocations per frame (the GL driver's own are not counted).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,6 +16,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gallery/Gallery.h"
+
+#include "AllocationCount.h"
 
 namespace {
 
@@ -43,11 +46,14 @@ void BM_GalleryLoadFrame(benchmark::State& state) {
         app.Step();
     }
     engine::FrameStats measured(app.backend(), 0);
+    const long long allocationsBefore = g_allocations.load();
     for (auto _ : state) {
         double start = app.backend().Now();
         app.Step();
         measured.Record((app.backend().Now() - start) * 1000.0);
     }
+    const double allocationsPerFrame = static_cast<double>(g_allocations.load() - allocationsBefore) /
+                                       static_cast<double>(state.iterations());
     int particles = 0;
     for (const engine::ParticleSystem* ps : engine::ParticleSystem::All()) {
         particles += ps->particleCount();
@@ -59,9 +65,12 @@ void BM_GalleryLoadFrame(benchmark::State& state) {
     state.counters["particles"] = particles;
     state.counters["draw_calls"] = rs.drawCalls;
     state.counters["triangles"] = rs.triangles;
+    state.counters["allocs_per_frame"] = allocationsPerFrame;
     std::printf(
-        "gallery-load 540x960: %d objects, %d particles (%d billboards), %d draw calls, %d triangles; %s\n",
-        rs.objects, particles, rs.particles, rs.drawCalls, rs.triangles, measured.Summary().c_str());
+        "gallery-load 540x960: %d objects, %d particles (%d billboards), %d draw calls, %d triangles, %.1f "
+        "allocations a frame; %s\n",
+        rs.objects, particles, rs.particles, rs.drawCalls, rs.triangles, allocationsPerFrame,
+        measured.Summary().c_str());
 }
 
 BENCHMARK(BM_GalleryLoadFrame)->Unit(benchmark::kMillisecond)->Iterations(600);

@@ -363,8 +363,13 @@ void Renderer::OnRender() {
     r.meshes.Gather();
     r.particles.Gather();
     r.cameras.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-    std::stable_sort(r.cameras.begin(), r.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // In order of depth, ties as found: an insertion sort, as std::stable_sort would allocate
+    // a buffer every frame for a handful of cameras.
+    for (std::size_t i = 1; i < r.cameras.size(); ++i) {
+        for (std::size_t j = i; j > 0 && r.cameras[j - 1]->depth > r.cameras[j]->depth; --j) {
+            std::swap(r.cameras[j - 1], r.cameras[j]);
+        }
+    }
     r.RenderShadows();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
