@@ -5,15 +5,13 @@
 
 #include <cmath>
 
-#include "engine/app/Application.h"
-#include "engine/app/WindowedBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
+#include "support/SceneRender.h"
 
 using namespace engine;
 
@@ -68,24 +66,11 @@ double Roughness(const PixelImage& image, int x0, int x1) {
 TEST(CameraBlurRender, OnlyTheBlurredCamerasPartComesOutSmooth) {
     for (bool blurLeft : {true, false}) {
         SCOPED_TRACE(blurLeft ? "left blurred" : "right blurred");
-        WindowOptions options;
-        options.width = 320;
-        options.height = 160;
-        options.sizeGiven = true;
-        options.vsync = false;
-        std::string error;
-        auto window = WindowedBackend::Create(options, &error);
-        ASSERT_TRUE(window) << error;
-        WindowedBackend& w = *window;
-        Application app(std::move(window));
-        Renderer& renderer = app.AddModule<Renderer>(w);
-        renderer.SetKeepLastFrame(true);
         gBlurLeft = blurLeft;
         SceneManager::Register("camera-blur", BuildScene);
-        ASSERT_TRUE(app.LoadFirstScene("camera-blur"));
-        app.Run({3, -1.0});
-        PixelImage image;
-        ASSERT_TRUE(renderer.ReadLastFrame(image));
+        test::RenderedFrame frame = test::RenderScene("camera-blur", 320, 160, 3);
+        ASSERT_TRUE(frame.ok);
+        const PixelImage& image = frame.image;
         // Margins keep the seam between the two viewports out of the measure.
         double left = Roughness(image, 10, 150);
         double right = Roughness(image, 170, 310);

@@ -5,15 +5,13 @@
 
 #include <algorithm>
 
-#include "engine/app/Application.h"
-#include "engine/app/WindowedBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
+#include "support/SceneRender.h"
 
 using namespace engine;
 
@@ -68,24 +66,11 @@ TEST(CameraLayersRender, ParticlesOnLayersOutsideTheMaskAreNotDrawn) {
         {~0, true, true}, {~(1 << 1), true, false}, {1 << 1, false, true}, {0, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mask " << c.mask);
-        WindowOptions options;
-        options.width = 200;
-        options.height = 100;
-        options.sizeGiven = true;
-        options.vsync = false;
-        std::string error;
-        auto window = WindowedBackend::Create(options, &error);
-        ASSERT_TRUE(window) << error;
-        WindowedBackend& w = *window;
-        Application app(std::move(window));
-        Renderer& renderer = app.AddModule<Renderer>(w);
-        renderer.SetKeepLastFrame(true);
         gMask = c.mask;
         SceneManager::Register("camera-layers", BuildScene);
-        ASSERT_TRUE(app.LoadFirstScene("camera-layers"));
-        app.Run({3, -1.0});
-        PixelImage image;
-        ASSERT_TRUE(renderer.ReadLastFrame(image));
+        test::RenderedFrame frame = test::RenderScene("camera-layers", 200, 100, 3);
+        ASSERT_TRUE(frame.ok);
+        const PixelImage& image = frame.image;
         EXPECT_EQ(Brightness(image, 0, 100) > 100, c.left) << Brightness(image, 0, 100);
         EXPECT_EQ(Brightness(image, 100, 200) > 100, c.right) << Brightness(image, 100, 200);
     }

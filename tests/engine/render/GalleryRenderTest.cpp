@@ -7,46 +7,21 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/app/Application.h"
-#include "engine/app/WindowedBackend.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/gallery/Gallery.h"
+#include "support/SceneRender.h"
 
 using namespace engine;
 
 namespace {
 
-struct Rendered {
-    PixelImage image;
-    RenderStats stats;
-};
+using Rendered = test::RenderedFrame;
 
 // Runs the gallery for a number of frames in a window of the given size.
 Rendered RenderGallery(int width, int height, int frames) {
-    WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.sizeGiven = true;
-    options.vsync = false;
-    std::string error;
-    auto window = WindowedBackend::Create(options, &error);
-    if (!window) {
-        ADD_FAILURE() << "no window: " << error;
-        return {};
-    }
-    WindowedBackend& w = *window;
-    Application app(std::move(window));
-    Renderer& renderer = app.AddModule<Renderer>(w);
-    EXPECT_TRUE(renderer.ok());
-    renderer.SetKeepLastFrame(true);
     gallery::RegisterScenes();
-    EXPECT_TRUE(app.LoadFirstScene("gallery"));
-    app.Run({frames, -1.0});
-    Rendered out;
-    EXPECT_TRUE(renderer.ReadLastFrame(out.image));
-    out.stats = renderer.stats();
-    if (const char* dir = std::getenv("HORDE_SCREENSHOT_DIR")) {
+    Rendered out = test::RenderScene("gallery", width, height, frames);
+    if (const char* dir = std::getenv("HORDE_SCREENSHOT_DIR"); dir && out.ok) {
         WritePng(
             std::string(dir) + "/gallery-" + std::to_string(width) + "x" + std::to_string(height) + ".png",
             out.image);
