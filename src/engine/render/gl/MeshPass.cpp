@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GL.h"
+#include "engine/render/gl/VertexPacking.h"
 
 namespace engine::detail {
 namespace {
@@ -25,22 +26,8 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
     return planes;
 }
 
-std::uint32_t Unorm8(float v) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
-}
-
 std::uint32_t PackColor(const Color& c, std::uint32_t alpha) {
-    return Unorm8(c.r) | (Unorm8(c.g) << 8) | (Unorm8(c.b) << 16) | (alpha << 24);
-}
-
-std::uint32_t Snorm10(float v) {
-    auto i = static_cast<std::int32_t>(std::lround(std::clamp(v, -1.f, 1.f) * 511.f));
-    return static_cast<std::uint32_t>(i) & 0x3ffu;
-}
-
-std::uint32_t PackNormal(const Vector3& n) {
-    Vector3 u = math::Normalized(n);
-    return Snorm10(u.x) | (Snorm10(u.y) << 10) | (Snorm10(u.z) << 20);
+    return PackRgba8(c.r, c.g, c.b, alpha);
 }
 
 bool SphereVisible(const std::array<Vector4, 6>& planes, const Vector3& c, float r) {

@@ -7,16 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/gl/GL.h"
+#include "engine/render/gl/VertexPacking.h"
 
 namespace engine::detail {
-namespace {
-
-std::uint32_t Unorm8(float v) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
-}
-
-}  // namespace
-
 ParticlePass::~ParticlePass() {
     if (buffer_ != 0) {
         glDeleteBuffers(1, &buffer_);
@@ -84,8 +77,7 @@ void ParticlePass::EnsureIndices(std::size_t quads) {
 void ParticlePass::Upload() {
     vertices_.clear();
     for (const Billboard& b : billboards_) {
-        const std::uint32_t color = Unorm8(b.color.x) | (Unorm8(b.color.y) << 8) | (Unorm8(b.color.z) << 16) |
-                                    (Unorm8(b.color.w) << 24);
+        const std::uint32_t color = PackRgba8(b.color.x, b.color.y, b.color.z, Unorm8(b.color.w));
         float turns = b.rotationAdditive.x * (math::kRad2Deg / 360.f);
         turns -= std::floor(turns);
         const auto rotation = static_cast<std::uint16_t>(std::lround(turns * 65535.f));
