@@ -71,7 +71,8 @@ void MeshPass::Gather() {
         item.model = t.localToWorldMatrix();
         item.worldToLocal = glm::inverse(item.model);
         item.mirrored = glm::determinant(glm::mat3(item.model)) < 0.f;
-        item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        // The inverse of an affine matrix holds the inverse of its linear part.
+        item.normalMatrix = glm::transpose(glm::mat3(item.worldToLocal));
         const Material& m = r->material();
         item.color = PackColor(m.color, Unorm8(m.color.a));
         std::uint32_t flags = (r->receiveShadows ? 1u : 0u) | (m.unlit ? 2u : 0u);
