@@ -380,3 +380,38 @@ TEST_F(ZombieTest, AStretchOfRoadAheadSpeedsAChasingZombieUpUnlessTheBoosterRuns
 }
 
 }  // namespace
+
+namespace {
+
+// The play start rewrites the drop-area limits around the start position; the zombies' spawn
+// square stays the full one around wherever the player is now.
+TEST_F(ZombieTest, SpawnPointsCoverTheWholeSquareAroundThePlayerWhateverTheItemArea) {
+    const float saved[4] = {GlobalDefines::DROP_ITEM_MIN_POS_X, GlobalDefines::DROP_ITEM_MAX_POS_X,
+                            GlobalDefines::DROP_ITEM_MIN_POS_Z, GlobalDefines::DROP_ITEM_MAX_POS_Z};
+    GlobalDefines::DROP_ITEM_MIN_POS_X = -64.f;
+    GlobalDefines::DROP_ITEM_MAX_POS_X = 64.f;
+    GlobalDefines::DROP_ITEM_MIN_POS_Z = -72.f;
+    GlobalDefines::DROP_ITEM_MAX_POS_Z = 56.f;
+    const Vector3 at{40.f, 0.f, 300.f};
+    player->transform().SetPosition(at);
+    Vector3 lo{1e9f}, hi{-1e9f};
+    for (int i = 0; i < 2000; ++i) {
+        const Vector3 p = manager->FindPosition() - at;
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    GlobalDefines::DROP_ITEM_MIN_POS_X = saved[0];
+    GlobalDefines::DROP_ITEM_MAX_POS_X = saved[1];
+    GlobalDefines::DROP_ITEM_MIN_POS_Z = saved[2];
+    GlobalDefines::DROP_ITEM_MAX_POS_Z = saved[3];
+    EXPECT_GE(lo.x, -100.f);
+    EXPECT_LE(hi.x, 100.f);
+    EXPECT_GE(lo.z, -100.f);
+    EXPECT_LE(hi.z, 100.f);
+    EXPECT_LT(lo.x, -95.f);
+    EXPECT_GT(hi.x, 95.f);
+    EXPECT_LT(lo.z, -95.f);
+    EXPECT_GT(hi.z, 95.f);
+}
+
+}  // namespace

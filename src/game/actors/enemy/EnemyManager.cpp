@@ -281,9 +281,11 @@ Vector3 EnemyManager::FindPosition() {
         }
     }
     const Vector3 p = PlayerPosition();
-    positionX = engine::Random::Range(p.x + GD::DROP_ITEM_MIN_POS_X, p.x + GD::DROP_ITEM_MAX_POS_X);
+    // The square around the player, not the item area: the play start rewrites the shared
+    // drop-area limits into world coordinates around the start, which would shrink and shift it.
+    positionX = engine::Random::Range(p.x - kSpawnRange, p.x + kSpawnRange);
     positionY = GD::SPAWN_HEIGHT;
-    positionZ = engine::Random::Range(p.z + GD::DROP_ITEM_MIN_POS_Z, p.z + GD::DROP_ITEM_MAX_POS_Z);
+    positionZ = engine::Random::Range(p.z - kSpawnRange, p.z + kSpawnRange);
     pos = Vector3{positionX, positionY, positionZ};
     if (minDis == 0.f) {
         minDis = 30.f;

@@ -62,6 +62,8 @@ class EnemyManager : public StateMachines {
     int GetIdentityNum() const { return identitynum; }
     void IncreaseIdentityNum() { ++identitynum; }
 
+    // Half the side of the square around the player that spawn points are drawn from.
+    static constexpr float kSpawnRange = 100.f;
     engine::Vector3 FindPosition();
     engine::Vector3 SetDashDirection();
     engine::GameObject* GetInactiveEnemy();
