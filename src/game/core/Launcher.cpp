@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <iostream>
 
@@ -25,6 +26,7 @@
 #include "engine/render/gallery/Gallery.h"
 #include "engine/ui/UIModule.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/core/CommandLineValues.h"
 #include "game/core/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/tables/ContentCheck.h"
@@ -35,14 +37,46 @@
 namespace game {
 namespace {
 
+// A flag whose value is read by `read` (which throws CLI::ValidationError with the reason).
+template <class Read>
+CLI::Option* ValueFlag(CLI::App& app, const std::string& name, const char* type, Read read,
+                       const std::string& description) {
+    return app
+        .add_option_function<std::string>(
+            name, [name, read](const std::string& text) { read(name, text); }, description)
+        ->type_name(type);
+}
+
 void Configure(CLI::App& app, LaunchOptions& o) {
     app.add_flag("--headless", o.headless, "Run without window or sound on a fixed 60 Hz clock");
-    auto* frames = app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    auto* seconds =
-        app.add_option("--seconds", o.seconds, "Stop after S seconds")->check(CLI::NonNegativeNumber);
+    auto* frames = ValueFlag(
+        app, "--frames", "N",
+        [&o](const std::string& flag, const std::string& text) {
+            o.frames = ReadWholeNumber(flag, text, 0, INT64_MAX);
+        },
+        "Stop after N frames");
+    auto* seconds = ValueFlag(
+        app, "--seconds", "S",
+        [&o](const std::string& flag, const std::string& text) {
+            o.seconds = ReadFiniteNumber(flag, text, 0.0);
+        },
+        "Stop after S seconds");
     frames->excludes(seconds);
-    app.add_option("--seed", o.seed, "Seed of the random source (repeatable runs)");
-    app.add_option("--data-dir", o.dataDir, "Folder of the saved data");
+    ValueFlag(
+        app, "--seed", "N",
+        [&o](const std::string& flag, const std::string& text) {
+            o.seed = static_cast<std::uint32_t>(ReadWholeNumber(flag, text, 0, UINT32_MAX));
+        },
+        "Seed of the random source (repeatable runs)");
+    ValueFlag(
+        app, "--data-dir", "DIR",
+        [&o](const std::string& flag, const std::string& text) {
+            if (text.empty()) {
+                throw CLI::ValidationError(flag, "the folder name is empty");
+            }
+            o.dataDir = text;
+        },
+        "Folder of the saved data");
     app.add_flag("--trace", o.trace, "Print one line per notable event on stdout");
     app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as PNG (needs a window)");
     app.add_option_function<std::string>(
@@ -56,15 +90,28 @@ void Configure(CLI::App& app, LaunchOptions& o) {
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 or Alt+Enter toggles)");
     app.add_option("--scene", o.scene, "Start in this scene (for example: gallery, gallery-load)");
     app.add_flag("--check-content", o.checkContent, "Check the data tables and list every problem");
-    app.add_option("--mode", o.mode, "Start a play of this mode")
-        ->check(CLI::IsMember({"survival", "dash", "rescue", "boss", "main"}));
-    app.add_option("--level", o.level, "Stage level of that play (default: the saved level)")
-        ->check(CLI::Range(1, 100));
-    app.add_flag("--autoplay", o.autoplay, "Let the built-in driver play");
-    app.add_flag("--autoplay-continue", o.autoplayContinue, "The driver takes the continue offer");
-    app.add_flag("--autoplay-lobby", o.autoplayLobby, "The driver goes back to the lobby after each play");
-    app.add_option("--plays", o.plays, "With --autoplay: finished plays before the run ends")
-        ->check(CLI::NonNegativeNumber);
+    auto* mode = app.add_option("--mode", o.mode, "Start a play of this mode")
+                     ->check(CLI::IsMember({"survival", "dash", "rescue", "boss", "main"}));
+    ValueFlag(
+        app, "--level", "N",
+        [&o](const std::string& flag, const std::string& text) {
+            o.level = static_cast<int>(ReadWholeNumber(flag, text, 1, 100));
+        },
+        "With --mode: stage level of that play (default: the saved level)")
+        ->needs(mode);
+    auto* autoplay = app.add_flag("--autoplay", o.autoplay, "Let the built-in driver play");
+    app.add_flag("--autoplay-continue", o.autoplayContinue,
+                 "With --autoplay: the driver takes the continue offer")
+        ->needs(autoplay);
+    app.add_flag("--autoplay-lobby", o.autoplayLobby, "With --autoplay: the driver goes home after each play")
+        ->needs(autoplay);
+    ValueFlag(
+        app, "--plays", "N",
+        [&o](const std::string& flag, const std::string& text) {
+            o.plays = static_cast<int>(ReadWholeNumber(flag, text, 0, INT32_MAX));
+        },
+        "With --autoplay: finished plays before the run ends (0: never)")
+        ->needs(autoplay);
     app.set_version_flag("--version", std::string("horde-runner ") + engine::AppInfo::Version());
 }
 
@@ -154,7 +201,8 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
         std::cout << app.version() << "\n";
         return {std::nullopt, 0};
     } catch (const CLI::ParseError& e) {
-        std::cerr << "horde-runner: " << e.what() << "\n\n" << app.help();
+        // One line that says what is wrong; --help has the rest.
+        std::cerr << "horde-runner: " << e.what() << " (--help lists the flags)\n";
         return {std::nullopt, 2};
     }
     return {options, 0};
