@@ -212,10 +212,11 @@ void StartMenu::OnClickOpenModeSelectUI() {
         return;
     }
     SoundManager::Instance()->PlayOneShot("Button");
+    // Closed before the panel opens: a panel that cannot open brings this menu back.
+    CloseMenu();
     if (UIPlayManager* ui = UIPlayManager::Instance()) {
         ui->OnClickOpenModeSelectUI();
     }
-    CloseMenu();
 }
 
 void StartMenu::OnClickOpenModeSelectUIFromFinishMenu() {
@@ -229,10 +230,10 @@ void StartMenu::OnClickOpenModeSelectUIFromFinishMenu() {
 void StartMenu::OnClickOpenSettingUI() {
     SoundManager::Instance()->PlayOneShot("Button");
     Usable(settingBtn, false);
+    CloseMenu();
     if (UIPlayManager* ui = UIPlayManager::Instance()) {
         ui->OpenSettingUI();
     }
-    CloseMenu();
 }
 
 void StartMenu::OnClickOpenCharacterChange() {
@@ -241,10 +242,10 @@ void StartMenu::OnClickOpenCharacterChange() {
     }
     Usable(chaSelectBtn, false);
     SoundManager::Instance()->PlayOneShot("Button");
+    CloseMenu();
     if (UIPlayManager* ui = UIPlayManager::Instance()) {
         ui->OpenChaSelectMenu();
     }
-    CloseMenu();
 }
 
 void StartMenu::ShowHomeUI() {

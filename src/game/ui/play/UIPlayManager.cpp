@@ -170,6 +170,7 @@ void UIPlayManager::OpenSettingUI() {
     }
     // The settings panel joins with the lobby; until then the start menu comes back.
     ShowStartHomeMenu();
+    EnableStartMenuButtons();
 }
 
 void UIPlayManager::OpenSettingUIPause() {
@@ -277,7 +278,8 @@ void UIPlayManager::EnableStartMenuButtons() {
 
 void UIPlayManager::OnClickOpenModeSelectUI() {
     if (!modeselect) {
-        ShowStartHomeMenu();  // the mode select joins with the lobby
+        ShowStartHomeMenu();  // no panel to open: back to a usable start menu
+        EnableStartMenuButtons();
         return;
     }
     SetBlur(true);
@@ -290,6 +292,7 @@ void UIPlayManager::OnClickOpenModeSelectUI() {
 void UIPlayManager::OpenChaSelectMenu() {
     if (!chaSelect) {
         ShowStartHomeMenu();
+        EnableStartMenuButtons();
         return;
     }
     SetBlur(true);
