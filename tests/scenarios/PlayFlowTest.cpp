@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/GlobalData.h"
@@ -54,9 +55,12 @@ TEST(PlayFlow, SurvivalLevelOneClearsAndTheNextStageIsLevelTwo) {
     ASSERT_TRUE(level1);
 
     GlobalData::playMode = GD::PLAY_MODE::SURVIVAL;
+    engine::LogCapture log;
     UIPlayManager::Instance()->OnClickStartBtn();
     CloseTutorial(game);
     ASSERT_TRUE(game.RunUntil([] { return InState(State::FINISH_MENU); }, level1->goal * 1.2 + 10.0));
+    game.RunSeconds(1.5);
+    EXPECT_EQ(log.Count("PlayOneShot: MissionComplete"), 1) << "one clear jingle";
     EXPECT_TRUE(game.Saw("message READY"));
     EXPECT_TRUE(game.Saw("message GO"));
     EXPECT_EQ(game.Count("] goal "), level1->goal) << "one goal per tick, the stage clears on the last";
@@ -106,6 +110,31 @@ TEST(PlayFlow, AContinueRestoresThePlayAndASecondFailureFinishes) {
     EXPECT_EQ(game.Count("play state CONTINUE_MENU"), 1) << "one continue per play";
     EXPECT_FALSE(GlobalData::continueData.IsContinuePlay()) << "the record is reset at the finish menu";
     EXPECT_EQ(UserDataManager::GetData().gold, 7) << "the collected gold is paid once";
+}
+
+// A play started at a chosen level (--mode survival --level 100) that is continued goes on at
+// that level with its goal count, not at the saved level 1 (whose goal the count would pass).
+TEST(PlayFlow, AContinueResumesTheStageTheLaunchChose) {
+    test::GameHarness game;
+    GlobalData::LoadAllData();  // as the launcher does before it reads --mode
+    GlobalData::playMode = GD::PLAY_MODE::SURVIVAL;
+    PlayManager::SetLaunchPlay(GD::PLAY_MODE::SURVIVAL, 100);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saw("stage SURVIVAL level 100"); }, 10.0));
+    std::optional<StageRow> level1 = FindStageRow(GD::PLAY_MODE::SURVIVAL, 1);
+    ASSERT_TRUE(level1);
+    ASSERT_TRUE(game.RunUntil([] { return PlayManager::Instance()->_goal >= 3; }, 10.0));
+    PlayManager::Instance()->_goal = level1->goal;  // more than level 1 asks for
+    PlayManager::Instance()->GameOver();
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::CONTINUE_MENU); }, 3.0));
+    UIContinueMenu::Instance()->OnFinishedContinueVideo("", true);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Count("play state PLAY") == 2; }, 10.0));
+    game.RunSeconds(3.0);
+    EXPECT_EQ(game.Count("stage SURVIVAL level 100"), 2);
+    EXPECT_FALSE(game.Saw("stage SURVIVAL level 1 "));
+    EXPECT_EQ(PlayManager::Instance()->currentlevel, 100);
+    EXPECT_TRUE(InState(State::PLAY)) << "the goal carried over does not clear level 100";
+    EXPECT_FALSE(game.Saw("clear=true"));
+    EXPECT_EQ(UserDataManager::GetData().timeattack_level, 1) << "nothing was cleared";
 }
 
 TEST(PlayFlow, ContinueOfferLapsesAfterTenSeconds) {

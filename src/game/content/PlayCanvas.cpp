@@ -198,7 +198,8 @@ void BuildMessages(UIPlayManager& ui, Transform* canvas) {
         {TextId::MESSAGE_READY, "MsgReady", pal::kText, 0.5f, "Message_Ready"},
         {TextId::MESSAGE_GO, "MsgGo", pal::kAccent, 0.7f, "Message_Go"},
         {TextId::MESSAGE_GAME_OVER, "MsgGameOver", pal::kBad, 1.0f, "Message_GameOver"},
-        {TextId::MESSAGE_CLEAR, "MsgClear", pal::kGood, 1.0f, "MissionComplete"},
+        // Silent: the clear jingle plays once, with the finish menu that follows a second later.
+        {TextId::MESSAGE_CLEAR, "MsgClear", pal::kGood, 1.0f, ""},
     };
     for (std::size_t i = 0; i < 4; ++i) {
         const Spec& s = specs[i];

@@ -16,6 +16,9 @@ class ContinueData {
         std::int32_t goal = 0;
         std::int32_t bossID = 0;
         std::int32_t bossLeftHp = 0;
+        // The stage level of the play; the continue resumes that stage, whatever the saved
+        // level says (a play started at a chosen level is not at the saved one).
+        std::int32_t level = 0;
     };
 
     ContinueData() { Reset(); }

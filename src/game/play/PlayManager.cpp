@@ -226,9 +226,11 @@ void PlayManager::ContinueStage() {
     play.goal = _goal;
     play.bossID = _bossID;
     play.bossLeftHp = _bossLeftHp;
+    play.level = currentlevel;
     GlobalData::continueData.Continue(play);
     UserDataManager::SetModeContinue(false);
-    engine::Trace::Line("continue accepted gold={} score={} goal={}", play.gold, play.score, play.goal);
+    engine::Trace::Line("continue accepted gold={} score={} goal={} level={}", play.gold, play.score,
+                        play.goal, play.level);
     LeavePlay();
 }
 

@@ -35,9 +35,10 @@ int PlayManager::SavedLevelOf(GD::PLAY_MODE mode) {
 }
 
 engine::Routine PlayManager::SetEachData() {
-    currentlevel = istestplay ? testlevel : SavedLevelOf(_playMode);
-    UIPlayManager* ui = UIPlayManager::Instance();
     const bool continued = GlobalData::continueData.IsContinuePlay();
+    const int continuedLevel = continued ? GlobalData::continueData.GetPlayData().level : 0;
+    currentlevel = continuedLevel > 0 ? continuedLevel : istestplay ? testlevel : SavedLevelOf(_playMode);
+    UIPlayManager* ui = UIPlayManager::Instance();
     std::optional<StageRow> row = FindStageRow(_playMode, currentlevel);
     engine::Trace::Line("stage {} level {} goal {}", EnumName(_playMode), currentlevel, row ? row->goal : -1);
     switch (_playMode) {
