@@ -135,15 +135,35 @@ void PlayManager::StartGame() {
     CurrentState(STATE::PLAY);
 }
 void PlayManager::GameOver() {
-    CurrentState(STATE::GAME_OVER);
+    EndPlay(false);
 }
 
 void PlayManager::ClearStage() {
-    _isModeClear = true;
-    CurrentState(STATE::GAME_OVER);
+    EndPlay(true);
 }
 
+// A play ends once. The first request wins, in the frame's order: contacts, then Update (the
+// survival tick), then routines (the player's death wait, the escape wait). Every later request,
+// in the same frame or after, changes nothing, so the saved level advances and the play pays once.
+bool PlayManager::EndPlay(bool clear) {
+    if (IsEndGame()) {
+        engine::Trace::Line("play end ignored clear={} (already {})", clear, CurrentStateName());
+        return false;
+    }
+    if (clear) {
+        _isModeClear = true;
+    }
+    CurrentState(STATE::GAME_OVER);
+    return true;
+}
+
+// Declining the continue: only while it is offered, and not once it has been taken.
 void PlayManager::FinishMenu() {
+    if (!HasCurrentState() || CurrentState() != STATE::CONTINUE_MENU || _leavingPlay) {
+        engine::Trace::Line("finish menu ignored (state {})",
+                            HasCurrentState() ? CurrentStateName() : "none");
+        return;
+    }
     CurrentState(STATE::FINISH_MENU);
 }
 
@@ -210,6 +230,7 @@ void PlayManager::PlaySfxButtonClick() {
 }
 
 void PlayManager::LeavePlay() {
+    _leavingPlay = true;
     if (PlayScene* ps = PlayScene::InstanceOrNull()) {
         ps->LoadNextScene(GD::SCENE::Play);
     } else {
@@ -218,6 +239,12 @@ void PlayManager::LeavePlay() {
 }
 
 void PlayManager::ContinueStage() {
+    // A late video answer after the offer lapsed (or a second answer) must not continue a play that
+    // has already been finished and paid.
+    if (!HasCurrentState() || CurrentState() != STATE::CONTINUE_MENU || _leavingPlay) {
+        engine::Trace::Line("continue ignored (state {})", HasCurrentState() ? CurrentStateName() : "none");
+        return;
+    }
     ContinueData::Play play;
     play.gold = totalGold;
     ScoreController* sc = ScoreController::Instance();

@@ -168,12 +168,14 @@ class PlayManager : public StateMachines {
     void AndroidInputUpdate();
     void SetDropItemPosition();
     void LeavePlay();
+    bool EndPlay(bool clear);
     engine::Routine InvincibilityRoutine(bool v);
     engine::Routine DisableFeverRoutine(bool v);
 
     static inline engine::Ref<PlayManager> _instance;
     static inline PlayLaunch launchPlay_;
     bool launchThisPlay_ = false;
+    bool _leavingPlay = false;  // a scene reload has been asked for
     engine::Ref<engine::Camera> blur;
     engine::Ref<SmoothFollowCam> _camera;
 };

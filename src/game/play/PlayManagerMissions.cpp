@@ -136,6 +136,9 @@ int PlayManager::AddNSetTotalGoal(int addgoal) {
 }
 
 void PlayManager::SetGoalProcess() {
+    if (IsEndGame()) {
+        return;  // a goal reached after the play ended (a boss still dying) counts nothing
+    }
     _goal += 1;
     leftgoal = stageGoal - _goal;
     engine::Trace::Line("goal {}/{}", _goal, stageGoal);
@@ -155,7 +158,7 @@ void PlayManager::SetGoalProcess() {
 }
 
 bool PlayManager::FeverModeCount() {
-    if (_playMode != GD::PLAY_MODE::DASH) {
+    if (_playMode != GD::PLAY_MODE::DASH || IsEndGame()) {
         return false;
     }
     _goal += 1;
