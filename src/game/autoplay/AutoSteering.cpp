@@ -1,6 +1,7 @@
 #include "game/autoplay/AutoSteering.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
@@ -66,7 +67,7 @@ void AutoSteering::Drive(PlayManager& pm) {
     }
     PressFever();
     const engine::Vector3 from = player->transform().position();
-    Look(from);
+    Look(from, pm.IsFeverMode());
     const engine::Vector3 desired = Desired(from, player->transform().forward(), Wander(), around_);
     if (pm.touchMode() == GlobalDefines::TOUCH_MODE::DUAL) {
         SteerTwoHanded(*player, desired);
@@ -75,11 +76,18 @@ void AutoSteering::Drive(PlayManager& pm) {
     }
 }
 
-void AutoSteering::Look(const engine::Vector3& from) {
+void AutoSteering::Look(const engine::Vector3& from, bool fever) {
     engine::Scene& scene = engine::Scene::Current();
     around_.threats.clear();
     around_.goals.clear();
+    // In fever the car rams zombies: the nearest one is the first goal, and they are no threat.
+    if (fever) {
+        AddNearest(scene, from, "ENEMY");
+    }
     for (const char* tag : {"ENEMY", "ENEMY_DASH", "ENEMYBOSS", "Projectile"}) {
+        if (fever && std::string_view(tag) == "ENEMY") {
+            continue;
+        }
         scene.FindGameObjectsWithTag(tag, found_);
         for (engine::GameObject* go : found_) {
             around_.threats.push_back(go->transform().position());
@@ -87,19 +95,23 @@ void AutoSteering::Look(const engine::Vector3& from) {
     }
     // The exit first, then a human, then the nearest pick-up.
     for (const char* tag : {"EXIT", "FINDME", "ITEM"}) {
-        scene.FindGameObjectsWithTag(tag, found_);
-        engine::GameObject* nearest = nullptr;
-        float best = kGoalRadius;
-        for (engine::GameObject* go : found_) {
-            const float d = engine::math::Distance(from, go->transform().position());
-            if (d < best) {
-                best = d;
-                nearest = go;
-            }
+        AddNearest(scene, from, tag);
+    }
+}
+
+void AutoSteering::AddNearest(engine::Scene& scene, const engine::Vector3& from, const char* tag) {
+    scene.FindGameObjectsWithTag(tag, found_);
+    engine::GameObject* nearest = nullptr;
+    float best = kGoalRadius;
+    for (engine::GameObject* go : found_) {
+        const float d = engine::math::Distance(from, go->transform().position());
+        if (d < best) {
+            best = d;
+            nearest = go;
         }
-        if (nearest) {
-            around_.goals.push_back(nearest->transform().position());
-        }
+    }
+    if (nearest) {
+        around_.goals.push_back(nearest->transform().position());
     }
 }
 

@@ -11,6 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 class Player;
@@ -36,7 +40,8 @@ class AutoSteering {
                                    const engine::Vector3& wander, const Around& around);
 
   private:
-    void Look(const engine::Vector3& from);
+    void Look(const engine::Vector3& from, bool fever);
+    void AddNearest(engine::Scene& scene, const engine::Vector3& from, const char* tag);
     void SteerOneHanded(const engine::Vector3& desired);
     void SteerTwoHanded(const Player& player, const engine::Vector3& desired);
     void PressFever();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "game/content/FeverHud.h"
 #include "game/content/JoystickPanel.h"
 #include "game/content/UiKit.h"
 #include "game/core/Fader.h"
@@ -9,6 +10,7 @@
 #include "game/core/UILoading.h"
 #include "game/data/tables/LocalizedStaticText.h"
 #include "game/data/tables/TextIds.h"
+#include "game/play/FeverGuage.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
 #include "game/ui/play/TutorialMessage.h"
@@ -345,6 +347,7 @@ void RegisterUiTemplates() {
     engine::Resources::Register("UI/UILoading", BuildLoading);
     engine::Resources::Register("UI/Fader", BuildFaderTemplate);
     engine::Resources::Register("UI/UITutorialMessage", BuildTutorial);
+    RegisterFeverButtonTemplate();
 }
 
 GameObject* BuildPlayCanvas() {
@@ -357,7 +360,9 @@ GameObject* BuildPlayCanvas() {
     cover->SetSprite(nullptr);
     ui->blackCover = cover;
     BuildJoystickPanel(root, *ui);
+    ui->feverGuage = BuildFeverGuage(root);
     ui->topMenu = BuildTopMenu(root);
+    ui->topMenu->slotprefab = kFeverButtonTemplate;
     ui->startMenu = BuildStartMenu(root);
     BuildMessages(*ui, root);
     ui->continueMenu = BuildContinueMenu(root);

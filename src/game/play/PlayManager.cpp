@@ -24,6 +24,8 @@
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/SavedDataLinks.h"
 #include "game/data/saved/UserDataManager.h"
+#include "game/data/tables/TableFeverControl.h"
+#include "game/play/FeverGuage.h"
 #include "game/play/ScoreController.h"
 #include "game/sound/SoundList.h"
 #include "game/sound/SoundManager.h"
@@ -102,6 +104,7 @@ void PlayManager::SetDisableFever(bool v) {
 engine::Routine PlayManager::DisableFeverRoutine(bool v) {
     _disableFever = v;
     if (v) {
+        engine::Trace::Line("fever blocked");
         if (UIPlayManager* ui = UIPlayManager::Instance()) {
             ui->DisableSkillSlot();
         }
@@ -437,11 +440,21 @@ engine::Routine PlayManager::PLAY_EnterState() {
     _playMode = GlobalData::playMode;
     // The escape manager's set-up joins here once it exists.
     co_await SetEachData();
-    // The fever gauge takes its level row here once it exists.
     UIPlayManager* ui = UIPlayManager::Instance();
+    if (const TableFeverControl* fever = TableFeverControl::Instance()) {
+        const TableFeverControl::Data* row = fever->GetData(currentlevel);
+        if (FeverGuage* gauge = FeverGuage::Instance(); row && gauge) {
+            co_await gauge->Init(*row);
+        }
+    }
     if (ui) {
         ui->ShowTopMenuChildren();
-        ui->InitTopMenu(GlobalData::continueData.IsContinuePlay() ? totalGold : 0);
+        // A continued play keeps the HUD it has: no second start, no fever button.
+        if (GlobalData::continueData.IsContinuePlay()) {
+            ui->TopMenuCountGold(totalGold);
+        } else {
+            ui->InitTopMenu(0);
+        }
     }
     switch (_playMode) {
         case GD::PLAY_MODE::SURVIVAL:
@@ -481,7 +494,6 @@ engine::Routine PlayManager::PLAY_EnterState() {
     PlayerManager::TurnPlayerToStart();
     GlobalData::isNowReadyToPlay = true;
     SetDropItemPosition();
-    // The item manager starts its loading here once it exists.
 }
 
 void PlayManager::SetDropItemPosition() {
@@ -527,7 +539,6 @@ void PlayManager::PLAY_Update() {
         }
         timeflaw = 0.f;
     }
-    // The item manager's first placement joins here once it exists.
 }
 
 void PlayManager::PLAY_LateUpdate() {
@@ -548,6 +559,9 @@ engine::Routine PlayManager::GAME_OVER_EnterState() {
         ui->HideTopMenuChildren();
         ui->HideBossLifeInfo();
         ui->SetBlur(true);
+    }
+    if (FeverGuage* gauge = FeverGuage::Instance()) {
+        gauge->EmptyFill();
     }
     isHumanloaded = false;
     co_await CheckIfMissionClear();

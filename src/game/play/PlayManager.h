@@ -99,6 +99,10 @@ class PlayManager : public StateMachines {
     void SetDisableFever(bool v);
     bool HasFeverSkill() const { return _hasFeverSkill; }
     void SetHasFeverSkill(bool v) { _hasFeverSkill = v; }
+    // Fever mode: the button starts it (true), the drained gauge ends it (false).
+    void FeverModeState(bool active);
+    engine::Routine SetFeverMode(bool active);
+    void IfHasFeverSkill(bool state) { _hasFeverSkill = state; }
     bool IsBossMode() const { return _isBossMode; }
     void SetBossMode(bool v);
     GD::TOUCH_MODE touchMode() const { return _touchMode; }

@@ -4,12 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/EventSystem.h"
 #include "game/actors/player/PlayJoystick.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/actors/player/PlayerWorld.h"
 #include "game/core/GlobalData.h"
+#include "game/ui/play/UIPlaySkillSlot.h"
 
 namespace game {
 
@@ -80,10 +83,8 @@ void Player::MOVE_Update() {
 
 void Player::DriveOneHanded(PlayManager& pm) {
     const float dt = engine::Time::deltaTime();
-    const engine::Vector3 dir = GetJoystickDirection();
-    if (FeverButtonUnderJoystick(false)) {
-        return;
-    }
+    // A finger on the fever button does not steer.
+    const engine::Vector3 dir = FeverButtonUnderJoystick(false) ? kNoInput : GetJoystickDirection();
     float speed = fevermoveSpeed;
     if (!pm.IsFeverMode()) {
         moveSpeed = engine::ui::VirtualJoystick::IsDragActive() ? _tbplayer.moveSpeed : kReleasedSpeed;
@@ -136,22 +137,16 @@ void Player::DriveTwoHanded(PlayManager& pm) {
     UpdateCommonState();
 }
 
-bool Player::FeverButtonUnderJoystick(bool straightDown) {
-    PlayJoystick* joystick = PlayJoystick::InstanceOrNull();
-    if (!joystick) {
+bool Player::FeverButtonUnderJoystick(bool /*straightDown*/) {
+    // A finger pressing the fever button presses the button only: the event system reports
+    // what each touch that is down went to.
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!events) {
         return false;
     }
-    const engine::Vector3 origin = joystick->GetJoystickPanelTr();
-    if (straightDown) {
-        engine::RaycastHit hit;
-        return engine::Physics::Raycast(origin, engine::math::kDown, &hit) && hit.gameObject() &&
-               hit.gameObject()->CompareTag("FEVERBUTTON");
-    }
-    const engine::Vector3 dir = engine::math::Normalized({origin.x, origin.y, 150.f});
-    const int n = engine::Physics::RaycastNonAlloc(origin, dir, hits_, 100.f);
-    for (int i = 0; i < n; ++i) {
-        engine::GameObject* go = hits_[static_cast<std::size_t>(i)].gameObject();
-        if (go && go->CompareTag("FEVERBUTTON")) {
+    for (const engine::Touch& touch : engine::Input::touches()) {
+        const engine::ui::PointerEventData* p = events->pointer(touch.fingerId);
+        if (p && !touch.ended() && UIPlaySkillSlot::IsOnFeverButton(p->rawPointerPress.get())) {
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/enemy/EnemyNormal.h"
 #include "game/actors/item/DropItemManager.h"
+#include "game/play/FeverGuage.h"
 
 // The items, humans, the exit and the fever gauge connect here as each of them joins the game;
 // until then the player meets plain tagged bodies.
@@ -24,7 +25,11 @@ std::optional<int> PickUpItem(engine::GameObject& /*item*/) {
 }
 
 std::optional<float> FeverPlayerSpeed() {
-    return std::nullopt;
+    FeverGuage* gauge = FeverGuage::Instance();
+    if (!gauge) {
+        return std::nullopt;
+    }
+    return gauge->GetFeverMoveSpeed();
 }
 
 engine::Routine LoadEffect(const std::string& name) {

@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/play/PlayManager.h"
 #include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/UIPlaySkillSlot.h"
 
 namespace game {
 
@@ -34,6 +37,12 @@ void TopMenu::RefreshChildren() {
         }
     };
     walk(transform());
+    // The fever button keeps its own looks; it is shown and hidden as a whole.
+    if (skillslot) {
+        std::erase_if(childrenObjs, [this](const engine::Ref<engine::Transform>& t) {
+            return t && t.get() != &transform() && UIPlaySkillSlot::IsOnFeverButton(&t->gameObject());
+        });
+    }
 }
 
 void TopMenu::Start() {
@@ -78,7 +87,16 @@ void TopMenu::InitTopMenu(int totalgold) {
         txtScore->SetEnabled(true);
     }
     GameGoldCount(totalgold);
-    // The fever button joins the top menu here once fever mode exists.
+    if (!slotprefab.empty()) {
+        if (skillslot) {
+            engine::Destroy(&skillslot->gameObject());
+        }
+        engine::GameObject* slot = engine::Resources::Instantiate(slotprefab, &transform());
+        skillslot = slot ? slot->GetComponent<UIPlaySkillSlot>() : nullptr;
+        if (!skillslot) {
+            engine::Log::Error("Can't find asset: {0}", slotprefab);
+        }
+    }
     RefreshChildren();
 }
 
@@ -90,6 +108,9 @@ void TopMenu::ShowMenu() {
     }
     shown_ = true;
     RefreshLives();
+    if (skillslot) {
+        skillslot->Show();
+    }
     PlayManager* pm = PlayManager::Instance();
     if (stageInfo) {
         stageInfo->gameObject().SetActive(true);
@@ -119,6 +140,9 @@ void TopMenu::CloseMenu() {
         if (engine::Transform* t = childrenObjs[i].get()) {
             t->gameObject().SetActive(false);
         }
+    }
+    if (skillslot) {
+        skillslot->Hide();
     }
     shown_ = false;
 }

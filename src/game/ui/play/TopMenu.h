@@ -14,6 +14,8 @@
 
 namespace game {
 
+class UIPlaySkillSlot;
+
 class TopMenu : public engine::Component {
   public:
     engine::Ref<engine::GameObject> goldObj;
@@ -30,6 +32,9 @@ class TopMenu : public engine::Component {
     engine::Ref<engine::ui::Text> stageInfo;
     int _advancementScore = 0;
     float countDuration = 1.0f;
+    // Template path of the fever button, and the button in use.
+    std::string slotprefab;
+    engine::Ref<UIPlaySkillSlot> skillslot;
     int _goal = 0;
     engine::Ref<engine::GameObject> _pauseObj;
     bool pause = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Camera.h"
+#include "game/actors/player/JoystickSpawn.h"
 #include "game/core/DateTime.h"
 #include "game/core/GlobalData.h"
 #include "game/core/Singleton.h"
@@ -16,15 +17,16 @@
 #include "game/data/saved/UserScoreDataManager.h"
 #include "game/data/tables/TableLanguage.h"
 #include "game/data/tables/TableMode.h"
+#include "game/play/FeverGuage.h"
 #include "game/play/PlayManager.h"
 #include "game/play/ScoreController.h"
 #include "game/sound/SoundManager.h"
-#include "game/actors/player/JoystickSpawn.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
 #include "game/ui/play/TutorialMessage.h"
 #include "game/ui/play/UIContinueMenu.h"
 #include "game/ui/play/UIFinishMenu.h"
+#include "game/ui/play/UIPlaySkillSlot.h"
 
 namespace game {
 
@@ -187,6 +189,46 @@ void UIPlayManager::HidePauseMenu() {
     if (topMenu) {
         topMenu->ShowMenu();
     }
+    ResumeFeverAfterPause();
+}
+
+void UIPlayManager::ResumeFeverAfterPause() {
+    PlayManager* pm = PlayManager::Instance();
+    if (FeverGuage* gauge = feverGuage.get()) {
+        gauge->ShowFeverGuageImages();
+        if (pm && !pm->HasFeverSkill()) {
+            // Filling waits its delay again and goes on from where it stopped.
+            gauge->RestartFill();
+            return;
+        }
+    }
+    if (topMenu && topMenu->skillslot && pm && pm->HasFeverSkill()) {
+        topMenu->skillslot->AfterPause();
+    }
+}
+
+void UIPlayManager::HideFeverGuage() {
+    if (FeverGuage* gauge = feverGuage.get()) {
+        gauge->HideFeverGuage();
+    }
+}
+
+void UIPlayManager::PickUpFillFeverGuageItem() {
+    if (FeverGuage* gauge = feverGuage.get()) {
+        gauge->PickUpFillFeverGuageItem();
+    }
+}
+
+void UIPlayManager::DisableSkillSlot() {
+    if (topMenu && topMenu->skillslot) {
+        topMenu->skillslot->DisableFeverButton();
+    }
+}
+
+void UIPlayManager::JoystickFeverImage(bool on) {
+    if (joystickSpawn && joystickSpawn->fever) {
+        joystickSpawn->fever->ChangeFeverImage(on);
+    }
 }
 
 // ---- daily timer -----------------------------------------------------------------------------
@@ -337,6 +379,9 @@ void UIPlayManager::HideTopMenuChildren() {
     ActiveJoystickImg(false);
     if (topMenu) {
         topMenu->CloseMenu();
+    }
+    HideFeverGuage();
+    if (topMenu) {
         topMenu->DisplayPauseIcon(false);
     }
 }

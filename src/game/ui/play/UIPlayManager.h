@@ -27,6 +27,7 @@ class UIContinueMenu;
 class UILoading;
 class TutorialMessage;
 class JoystickSpawn;
+class FeverGuage;
 
 struct PlayMessageInfo {
     engine::Ref<engine::GameObject> goPlayMessage;
@@ -53,6 +54,7 @@ class UIPlayManager : public engine::Component {
     engine::Ref<UIFinishMenu> finishMenu;
     engine::Ref<UIContinueMenu> continueMenu;
     engine::Ref<JoystickSpawn> joystickSpawn;
+    engine::Ref<FeverGuage> feverGuage;
     engine::Ref<engine::GameObject> modeselect;
     engine::Ref<engine::GameObject> dailyrewardselect;
     engine::Ref<engine::GameObject> chaSelect;
@@ -120,8 +122,11 @@ class UIPlayManager : public engine::Component {
     void SetBossMissionCount(int /*count*/) {}
     void ShowPointer(const std::string& /*tag*/, engine::Transform* /*target*/, int /*identity*/) {}
     int BossLifeShown() const { return 0; }
-    void HideFeverGuage() {}
-    void DisableSkillSlot() {}
+    void HideFeverGuage();
+    void PickUpFillFeverGuageItem();
+    void DisableSkillSlot();
+    // The joystick's fever look on or off.
+    void JoystickFeverImage(bool on);
     void OpenContinueStage();
     void DisplayContinueMenu(int score, int gold);
     void DisplayFinishMenu(int score, int gold, int rewardpoint, int rewardcoin, int achi);
@@ -142,6 +147,7 @@ class UIPlayManager : public engine::Component {
     void Update() override;
 
   private:
+    void ResumeFeverAfterPause();
     engine::Routine ShowMessage(MESSAGE_TYPE type);
     engine::Routine OnTimePassAfter(float seconds);
     void OnTimePass();
