@@ -96,6 +96,8 @@ TEST(ZombieSpawn, DashGroupsComeNearThePlayerInTheMainModeAndCatchesScore) {
     engine::Ref<GameObject> lead;
     play.game->RunUntil(
         [&] {
+            // The vehicle must outlive the 45 s, whatever the draws of the play before it.
+            PlayManager::Instance()->_isInvincibilityMode = true;
             GameObject* now = play.manager->dashGameObject.get();
             if (now && now != lead.get()) {
                 lead = now;

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/FeverHud.h"
 #include "game/content/JoystickPanel.h"
+#include "game/content/PointerTemplates.h"
 #include "game/content/UiKit.h"
 #include "game/core/Fader.h"
 #include "game/core/GlobalData.h"
@@ -361,6 +362,7 @@ GameObject* BuildPlayCanvas() {
     ui->blackCover = cover;
     BuildJoystickPanel(root, *ui);
     ui->feverGuage = BuildFeverGuage(root);
+    BuildPointerLayer(root);
     ui->topMenu = BuildTopMenu(root);
     ui->topMenu->slotprefab = kFeverButtonTemplate;
     ui->startMenu = BuildStartMenu(root);

@@ -13,6 +13,8 @@
 #include "game/actors/player/DesktopControls.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerManager.h"
+#include "game/actors/rescue/EscapeManager.h"
+#include "game/actors/rescue/TellEnemiesLocations.h"
 #include "game/camera/BaseObj.h"
 #include "game/camera/MinimapCam.h"
 #include "game/camera/SmoothFollowCam.h"
@@ -207,8 +209,9 @@ void PlayManager::SetGold(int gold) {
 }
 
 void PlayManager::ShowExit() {
-    // The escape manager places the exit once it exists in the scene.
-    engine::Trace::Line("exit shown");
+    if (EscapeManager* escape = EscapeManager::InstanceOrNull()) {
+        escape->InstantiateExit();
+    }
 }
 
 void PlayManager::HideFeverGuage() {
@@ -438,7 +441,9 @@ engine::Routine PlayManager::PLAY_EnterState() {
     sound->PlayBGM(_bgmName, true);
     OnChangePlayState.Raise(STATE::PLAY);
     _playMode = GlobalData::playMode;
-    // The escape manager's set-up joins here once it exists.
+    if (EscapeManager* escape = EscapeManager::InstanceOrNull()) {
+        co_await escape->Init();
+    }
     co_await SetEachData();
     UIPlayManager* ui = UIPlayManager::Instance();
     if (const TableFeverControl* fever = TableFeverControl::Instance()) {
@@ -471,6 +476,10 @@ engine::Routine PlayManager::PLAY_EnterState() {
                 GetLeftGoalCount();
                 if (_playMode == GD::PLAY_MODE::MAIN && stageGoal == _goal && ui) {
                     ui->GoalProcess(0);
+                }
+                EscapeManager* escape = EscapeManager::InstanceOrNull();
+                if (GlobalData::continueData.IsContinuePlay() && escape) {
+                    escape->maxHumanCount = leftgoal;
                 }
             }
             break;
@@ -544,7 +553,10 @@ void PlayManager::PLAY_Update() {
 void PlayManager::PLAY_LateUpdate() {
     if (!isHumanloaded && GlobalData::isNowReadyToPlay) {
         GetLeftGoalCount();
-        // The escape manager places humans here once it exists.
+        EscapeManager* escape = EscapeManager::InstanceOrNull();
+        if (stageGoal != _goal && escape) {
+            escape->CreateHumans();
+        }
     }
 }
 
@@ -563,6 +575,7 @@ engine::Routine PlayManager::GAME_OVER_EnterState() {
     if (FeverGuage* gauge = FeverGuage::Instance()) {
         gauge->EmptyFill();
     }
+    TellEnemiesLocations::SetLayerActive(false);
     isHumanloaded = false;
     co_await CheckIfMissionClear();
     if (ui) {

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "game/actors/enemy/EnemyManager.h"
+#include "game/actors/rescue/EscapeManager.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/ModeDataManager.h"
@@ -76,8 +77,11 @@ engine::Routine PlayManager::SetEachData() {
         }
         case GD::PLAY_MODE::RESCUE:
         case GD::PLAY_MODE::MAIN: {
-            // The escape manager takes its row for the level here once it exists, and its goal
-            // becomes the stage goal; until then the mission row's goal stands in for it.
+            EscapeManager* escape = EscapeManager::InstanceOrNull();
+            const bool escapeRow = escape && escape->LoadTableEscape();
+            if (!escapeRow) {
+                engine::Log::Error("Can't Find Data");
+            }
             if (row) {
                 ModeDataManager::SetGoal(row->mode, row->goal);
                 if (ui) {
@@ -96,21 +100,29 @@ engine::Routine PlayManager::SetEachData() {
                     }
                 }
                 stageGoal = row->goal;
-            } else {
-                engine::Log::Error("Can't Find Data");
+            }
+            // The escape manager's row sets the humans the stage needs.
+            if (escapeRow) {
+                stageGoal = escape->maxHumanCount;
             }
             isHumanloaded = false;
-            if (continued) {
-                if (ui) {
-                    ui->SetMissionText(GetLeftGoalCount());
+            if (!continued) {
+                if (escape) {
+                    escape->humanNeeds = stageGoal;
                 }
-                if (GetLeftGoalCount() <= 0) {
-                    if (_playMode == GD::PLAY_MODE::RESCUE) {
-                        ClearStage();
-                    } else {
-                        ShowExit();
-                    }
+                break;
+            }
+            if (ui) {
+                ui->SetMissionText(GetLeftGoalCount());
+            }
+            if (GetLeftGoalCount() <= 0) {
+                if (_playMode == GD::PLAY_MODE::RESCUE) {
+                    ClearStage();
+                } else {
+                    ShowExit();
                 }
+            } else if (escape) {
+                escape->humanNeeds = leftgoal;
             }
             break;
         }

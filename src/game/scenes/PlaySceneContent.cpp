@@ -13,6 +13,7 @@
 #include "game/actors/effects/EffectManager.h"
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/player/PlayerManager.h"
+#include "game/actors/rescue/EscapeManager.h"
 #include "game/camera/CameraPositioner.h"
 #include "game/camera/MinimapCam.h"
 #include "game/camera/SmoothFollowCam.h"
@@ -99,6 +100,7 @@ void Managers(engine::Scene& scene) {
     players->transform().SetPosition(kPlayerStart);
     players->AddComponent<PlayerManager>();
     scene.CreateGameObject("EnemyManager")->AddComponent<EnemyManager>();
+    scene.CreateGameObject("EscapeManager")->AddComponent<EscapeManager>();
     EffectManager::Instance();
 }
 

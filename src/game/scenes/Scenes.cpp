@@ -6,6 +6,8 @@
 #include "game/content/JoystickPanel.h"
 #include "game/content/PlayCanvas.h"
 #include "game/content/PlayerVehicles.h"
+#include "game/content/PointerTemplates.h"
+#include "game/content/RescueTemplates.h"
 #include "game/content/VehicleGallery.h"
 #include "game/content/ZombieTemplates.h"
 #include "game/scenes/PlaySceneContent.h"
@@ -20,6 +22,8 @@ void RegisterScenes() {
     content::RegisterEffectTemplates();
     content::RegisterZombieTemplates();
     content::RegisterHordeGallery();
+    content::RegisterRescueTemplates();
+    content::RegisterPointerTemplates();
     engine::SceneManager::Register("Initialize", BuildInitializeScene);
     engine::SceneManager::Register("Play", BuildPlayScene);
 }

@@ -7,6 +7,9 @@
 #include "engine/core/Trace.h"
 #include "game/actors/enemy/Enemy.h"
 #include "game/actors/enemy/EnemyNormal.h"
+#include "game/actors/rescue/EscapeManager.h"
+#include "game/actors/rescue/Exit.h"
+#include "game/actors/rescue/TellEnemiesLocations.h"
 #include "game/core/GlobalData.h"
 #include "game/core/Singleton.h"
 #include "game/core/UtilFunctions.h"
@@ -380,10 +383,10 @@ engine::GameObject* EnemyManager::InstantiateEnemy() {
 
 engine::GameObject* EnemyManager::InstantiateBossEnemy() {
     PlayManager* pm = PlayManager::Instance();
-    if (!pm || pm->IsModeClear()) {
+    EscapeManager* escape = EscapeManager::InstanceOrNull();
+    if (!pm || pm->IsModeClear() || (escape && escape->exitObject)) {
         return nullptr;
     }
-    // An exit placed by the escape manager also ends the boss's coming, once that manager exists.
     if (GlobalData::continueData.IsContinuePlay() && !continueBossplay) {
         bossID = pm->BossID();
     } else if (pm->_playMode == GD::PLAY_MODE::BOSS && !_bossIDS.empty()) {
@@ -432,15 +435,18 @@ void EnemyManager::CalculateEnemyBossDistance() {
         return;
     }
     const float d = engine::math::Distance(PlayerPosition(), bossObject->transform().position());
-    // The escape manager's exit, once it exists, hides the pointer as a near boss does.
-    if (d >= rangedis) {
+    EscapeManager* escape = EscapeManager::InstanceOrNull();
+    const bool exitPlaced = escape && escape->exitObject;
+    if (d >= rangedis && !exitPlaced) {
         boss->TimeToShowPointer(true);
         if (UIPlayManager* ui = UIPlayManager::Instance()) {
             ui->ShowPointer(bossObject->tag(), &bossObject->transform(), boss->identity);
         }
     } else {
         boss->TimeToShowPointer(false);
-        // The pointers' InactivePointer(identity) joins with the direction pointers.
+        if (TellEnemiesLocations* pointers = TellEnemiesLocations::InstanceOrNull()) {
+            pointers->InactivePointer(boss->identity);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/enemy/EnemyNormal.h"
 #include "game/actors/item/DropItemManager.h"
+#include "game/actors/rescue/EscapeManager.h"
+#include "game/actors/rescue/FindMe.h"
 #include "game/play/FeverGuage.h"
 
 // The items, humans, the exit and the fever gauge connect here as each of them joins the game;
@@ -63,13 +65,21 @@ void BossTakeDamage(engine::GameObject& boss) {
     }
 }
 
-bool FreeHuman(engine::GameObject& /*human*/) {
-    return false;
+bool FreeHuman(engine::GameObject& human) {
+    FindMe* fm = human.GetComponentInParent<FindMe>();
+    if (!fm) {
+        return false;
+    }
+    fm->SetFree();
+    return true;
 }
 
 void ReachedExit() {
     if (EnemyManager* enemies = EnemyManager::InstanceOrNull()) {
         enemies->AllStop();
+    }
+    if (EscapeManager* escape = EscapeManager::InstanceOrNull()) {
+        escape->exitObject.reset();
     }
 }
 

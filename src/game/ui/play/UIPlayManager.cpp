@@ -7,6 +7,7 @@
 #include "engine/core/Trace.h"
 #include "engine/render/Camera.h"
 #include "game/actors/player/JoystickSpawn.h"
+#include "game/actors/rescue/TellEnemiesLocations.h"
 #include "game/core/DateTime.h"
 #include "game/core/GlobalData.h"
 #include "game/core/Singleton.h"
@@ -421,6 +422,12 @@ bool UIPlayManager::GoalProcess(int leftgoal) {
         pm->isHumanloaded = false;
     }
     return shown <= 0;
+}
+
+void UIPlayManager::ShowPointer(const std::string& tag, engine::Transform* target, int identity) {
+    if (TellEnemiesLocations* pointers = TellEnemiesLocations::InstanceOrNull()) {
+        pointers->CreatePointer(tag, target, identity);
+    }
 }
 
 void UIPlayManager::SetScoreStatic(int total) {

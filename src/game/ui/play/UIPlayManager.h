@@ -120,7 +120,8 @@ class UIPlayManager : public engine::Component {
     void SetBossLifeInit(int /*fullhp*/) {}
     void SetBossLifeContinuePlay(int /*hp*/) {}
     void SetBossMissionCount(int /*count*/) {}
-    void ShowPointer(const std::string& /*tag*/, engine::Transform* /*target*/, int /*identity*/) {}
+    // The direction-pointer manager shows (or first creates) the pointer of the tag's kind.
+    void ShowPointer(const std::string& tag, engine::Transform* target, int identity);
     int BossLifeShown() const { return 0; }
     void HideFeverGuage();
     void PickUpFillFeverGuageItem();

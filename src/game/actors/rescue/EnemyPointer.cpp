@@ -1,0 +1,203 @@
+#include "game/actors/rescue/EnemyPointer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/actors/enemy/EnemyManager.h"
+#include "game/actors/rescue/EscapeManager.h"
+#include "game/actors/rescue/Exit.h"
+#include "game/actors/rescue/FindMe.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+namespace {
+
+// Room kept between the arrow and the screen's sides, and below the top menu.
+constexpr float kSideMargin = 70.f;
+constexpr float kBottomMargin = 110.f;
+constexpr float kTopMargin = 230.f;
+
+}  // namespace
+
+EnemyPointer* EnemyPointer::Instance() {
+    return FindCachedInstance(_instance);
+}
+
+void EnemyPointer::StopPointing() {
+    if (EnemyPointer* pointer = Instance()) {
+        pointer->stopPoint = true;
+    }
+}
+
+void EnemyPointer::Init(engine::Transform* /*targetTr*/, int identity, PointerType pointertype) {
+    _identity = identity;
+    pointerimg.clear();
+    for (engine::ui::Image* image : gameObject().GetComponentsInChildren<engine::ui::Image>(true)) {
+        pointerimg.emplace_back(image);
+    }
+    _pointerType = pointertype;
+}
+
+void EnemyPointer::HidePointer() {
+    const bool wasShown = IsShown();
+    if (!HasCurrentState() || CurrentState() != STATE::DISABLE_POINTER) {
+        SetState(STATE::DISABLE_POINTER, true);
+    }
+    if (wasShown) {
+        engine::Trace::Line("pointer {} hidden", PointerKindName(_pointerType));
+    }
+}
+
+void EnemyPointer::DestroyPointer() {
+    Die();
+    engine::Destroy(&gameObject());
+}
+
+float EnemyPointer::YawOf(const engine::Vector3& direction) {
+    if (engine::math::SqrMagnitude(engine::math::Flat(direction)) < 1e-10f) {
+        return 0.f;
+    }
+    return engine::math::EulerAngles(engine::math::LookRotation(direction)).y;
+}
+
+engine::Quaternion EnemyPointer::ArrowRotation(const engine::Vector3& direction) {
+    return engine::math::AngleAxis(-YawOf(direction), engine::Vector3{0.f, 0.f, 1.f});
+}
+
+float EnemyPointer::ArrowAngle() const {
+    float z = engine::math::EulerAngles(transform().rotation()).z;
+    return z > 180.f ? z - 360.f : z;
+}
+
+engine::Routine EnemyPointer::NONE_EnterState() {
+    if (_isDie) {
+        engine::Destroy(&gameObject());
+    }
+    co_return;
+}
+
+engine::Routine EnemyPointer::DISABLE_POINTER_EnterState() {
+    FinishOperation();
+    co_return;
+}
+
+engine::Transform* EnemyPointer::FindTarget() const {
+    switch (_pointerType) {
+        case PointerType::HUMAN:
+            if (EscapeManager* escape = EscapeManager::InstanceOrNull()) {
+                for (const auto& go : escape->humans) {
+                    FindMe* human = go ? go->GetComponent<FindMe>() : nullptr;
+                    if (human && human->identity == _identity) {
+                        return &go->transform();
+                    }
+                }
+            }
+            return nullptr;
+        case PointerType::ENEMYBOSS:
+            if (EnemyManager* enemies = EnemyManager::InstanceOrNull()) {
+                if (engine::GameObject* boss = enemies->_enemyBoss.get()) {
+                    return &boss->transform();
+                }
+            }
+            return nullptr;
+        case PointerType::EXIT:
+            if (EscapeManager* escape = EscapeManager::InstanceOrNull()) {
+                Exit* exit = escape->exitObject.get();
+                if (exit && exit->identity == _identity) {
+                    return &exit->transform();
+                }
+            }
+            return nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+void EnemyPointer::SHOW_DIRECTION_Update() {
+    if (stopPoint) {
+        return;
+    }
+    PlayManager* pm = PlayManager::Instance();
+    SetImagesEnabled(!(pm && pm->_pause));
+    if (!IsUpdatable()) {
+        SetState(STATE::NONE, true);
+        return;
+    }
+    engine::GameObject* player = engine::FindWithTag("Player");
+    engine::Transform* target = FindTarget();
+    if (target && player) {
+        const engine::Vector3 direction = target->position() - player->transform().position();
+        _destMoveRot = ArrowRotation(direction);
+        const float t = engine::Time::deltaTime() * pointerRotSpeed;
+        transform().SetRotation(engine::math::Slerp(transform().rotation(), _destMoveRot, t));
+    }
+    UpdateCommonState();
+    PlaceAtEdge();
+}
+
+void EnemyPointer::UpdateCommonState() {
+    if (!IsUpdatable()) {
+        StopAllRoutines();
+        SetState(STATE::NONE, true);
+        return;
+    }
+    // The icon turns back against the arrow, so it reads upright whichever way the arrow points.
+    if (pointerimg.size() > 1 && pointerimg[1]) {
+        engine::Transform& icon = pointerimg[1]->transform();
+        const float t = engine::Time::deltaTime() * 10.f;
+        icon.SetRotation(engine::math::Slerp(icon.rotation(), engine::math::kIdentity, t));
+    }
+}
+
+void EnemyPointer::PlaceAtEdge() {
+    auto* rt = dynamic_cast<engine::ui::RectTransform*>(&transform());
+    engine::Transform* parent = transform().parent();
+    auto* layer = parent ? dynamic_cast<engine::ui::RectTransform*>(parent) : nullptr;
+    if (!rt || !layer) {
+        return;
+    }
+    const engine::Vector2 size = layer->size();
+    // The player's spot on the screen, or the middle when there is no camera.
+    engine::Vector2 origin = size * 0.5f;
+    engine::GameObject* cam = engine::FindWithTag("MainCamera");
+    engine::Camera* camera = cam ? cam->GetComponent<engine::Camera>() : nullptr;
+    engine::GameObject* player = engine::FindWithTag("Player");
+    if (camera && player) {
+        const engine::Vector3 v = camera->WorldToViewportPoint(player->transform().position());
+        if (v.z > 0.f) {
+            origin = {v.x * size.x, v.y * size.y};
+        }
+    }
+    const float xMin = kSideMargin;
+    const float xMax = std::max(xMin, size.x - kSideMargin);
+    const float yMin = kBottomMargin;
+    const float yMax = std::max(yMin, size.y - kTopMargin);
+    origin.x = std::clamp(origin.x, xMin, xMax);
+    origin.y = std::clamp(origin.y, yMin, yMax);
+    const float a = ArrowAngle() * engine::math::kDeg2Rad;
+    const engine::Vector2 d{-std::sin(a), std::cos(a)};
+    float reach = 1e9f;
+    if (d.x > 1e-4f) {
+        reach = std::min(reach, (xMax - origin.x) / d.x);
+    } else if (d.x < -1e-4f) {
+        reach = std::min(reach, (xMin - origin.x) / d.x);
+    }
+    if (d.y > 1e-4f) {
+        reach = std::min(reach, (yMax - origin.y) / d.y);
+    } else if (d.y < -1e-4f) {
+        reach = std::min(reach, (yMin - origin.y) / d.y);
+    }
+    if (reach > 1e8f) {
+        reach = 0.f;
+    }
+    rt->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    rt->SetAnchoredPosition(origin + d * reach);
+}
+
+}  // namespace game
