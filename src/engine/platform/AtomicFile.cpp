@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -111,6 +112,25 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::s
         return false;
     }
     bytes = std::move(out).str();
+    return true;
+}
+
+bool ReadFileStart(const std::filesystem::path& file, std::size_t limit, std::string& bytes, bool& complete,
+                   std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = Reason("can't open", file);
+        return false;
+    }
+    bytes.assign(limit + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(limit + 1));
+    if (in.bad()) {
+        error = Reason("can't read", file);
+        return false;
+    }
+    const auto got = static_cast<std::size_t>(in.gcount());
+    complete = got <= limit;
+    bytes.resize(std::min(got, limit));
     return true;
 }
 

@@ -15,6 +15,11 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 // Reads a whole file. Returns false with the reason in `error` when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error);
 
+// Reads at most `limit` bytes from the start of a file; `complete` tells whether that was all of
+// it. Returns false with the reason in `error` when it cannot be read.
+bool ReadFileStart(const std::filesystem::path& file, std::size_t limit, std::string& bytes, bool& complete,
+                   std::string& error);
+
 // Renames `from` to `to` unless `to` exists. Returns false with the reason in `error`.
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
                             std::string& error);

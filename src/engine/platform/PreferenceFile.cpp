@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -71,6 +72,11 @@ std::uint32_t Crc32(std::string_view bytes) {
         c = kCrcTable[(c ^ b) & 0xFFu] ^ (c >> 8);
     }
     return c ^ 0xFFFFFFFFu;
+}
+
+bool PreferenceFile::LooksLikeAFile(std::string_view start) {
+    const std::size_t n = std::min(start.size(), kMagic.size());
+    return start.substr(0, n) == kMagic.substr(0, n);
 }
 
 std::string PreferenceFile::Encode(const PreferenceEntries& entries) {

@@ -22,6 +22,15 @@ using PreferenceEntries = std::map<std::string, std::string, std::less<>>;
 
 struct PreferenceFile {
     static constexpr int kVersion = 1;
+    // Far more than any store holds (six small documents take a few kilobytes): a larger file is
+    // not read at all.
+    static constexpr std::uint64_t kMaxBytes = 16u << 20;
+    // Enough of the start of a file for LooksLikeAFile().
+    static constexpr std::size_t kHeaderBytes = 32;
+
+    // False when `start` (the first bytes of a file, up to kHeaderBytes) shows that the file is
+    // not of this format, so that the rest need not be read.
+    static bool LooksLikeAFile(std::string_view start);
 
     static std::string Encode(const PreferenceEntries& entries);
     // The entries, or none with the reason in `error` when the bytes are not a whole file of

@@ -49,7 +49,7 @@ PreferenceStore& PreferenceStore::Current() {
     std::filesystem::path file = CurrentFile();
     if (!store || store->file() != file) {
         if (store) {
-            store->Save();
+            store->Flush();
         }
         store = std::make_unique<PreferenceStore>(std::move(file));
     }
@@ -60,16 +60,21 @@ PreferenceStore* PreferenceStore::CurrentIfOpen() {
     return CurrentStore().get();
 }
 
-void PreferenceStore::CloseCurrent() {
+bool PreferenceStore::CloseCurrent() {
+    bool saved = true;
     if (auto& store = CurrentStore()) {
-        store->Save();
+        saved = store->Flush();
         store.reset();
     }
+    return saved;
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)), writer_(file_) {
     Load();
 }
+
+// The writer writes what was handed over before it stops.
+PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::Load() {
     std::error_code ec;
@@ -77,14 +82,29 @@ void PreferenceStore::Load() {
     if (!std::filesystem::exists(status)) {
         return;
     }
-    std::string bytes;
-    std::string error;
     if (!std::filesystem::is_regular_file(std::filesystem::status(file_, ec))) {
         MoveAside("it is not a regular file");
         return;
     }
-    if (!ReadWholeFile(file_, bytes, error)) {
+    // The header first, then the size: a large file that is no store is never read whole.
+    std::string bytes;
+    std::string error;
+    bool complete = false;
+    if (!ReadFileStart(file_, PreferenceFile::kHeaderBytes, bytes, complete, error)) {
         MoveAside(error);
+        return;
+    }
+    if (!PreferenceFile::LooksLikeAFile(bytes)) {
+        MoveAside("the file is not a preference file");
+        return;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file_, ec);
+    if ((!ec && size > PreferenceFile::kMaxBytes) ||
+        !ReadFileStart(file_, PreferenceFile::kMaxBytes, bytes, complete, error) || !complete) {
+        MoveAside(error.empty()
+                      ? fmt::format("it is larger than {} MB, far more than a preference file can be",
+                                    PreferenceFile::kMaxBytes >> 20)
+                      : error);
         return;
     }
     if (auto entries = PreferenceFile::Decode(bytes, error)) {
@@ -179,32 +199,57 @@ std::vector<std::string> PreferenceStore::Keys() const {
 }
 
 bool PreferenceStore::Save() {
+    ReportWriterStatus();
     if (!dirty_) {
-        return true;
+        return !SaveFailing();
     }
     if (writeBlocked_) {
-        if (!lastSaveFailed_) {
+        if (!loggedFailure_) {
             Log::Error("PreferenceStore: changes are not saved, {0} could not be moved aside",
                        file_.string());
+            loggedFailure_ = true;
         }
-        lastSaveFailed_ = true;
         return false;
     }
-    std::string error;
-    if (!WriteFileAtomically(file_, PreferenceFile::Encode(entries_), error)) {
-        // Logged once per run of failures; every later frame tries again.
-        if (!lastSaveFailed_) {
-            Log::Error("PreferenceStore: can't save the preferences ({0}); will try again", error);
-        }
-        lastSaveFailed_ = true;
-        return false;
-    }
-    if (lastSaveFailed_) {
-        Log::Info("PreferenceStore: preferences saved to {0} again", file_.string());
-    }
-    lastSaveFailed_ = false;
+    writer_.Submit(PreferenceFile::Encode(entries_));
     dirty_ = false;
-    return true;
+    return !writer_.Failing();
+}
+
+bool PreferenceStore::Flush() {
+    if (!Save() && writeBlocked_) {
+        return false;
+    }
+    const bool written = writer_.WaitUntilWritten();
+    ReportWriterStatus();
+    return written;
+}
+
+bool PreferenceStore::SaveFailing() const {
+    return (writeBlocked_ && dirty_) || writer_.Failing();
+}
+
+std::string PreferenceStore::SaveProblem() const {
+    if (writeBlocked_ && dirty_) {
+        return fmt::format("{} could not be read or moved aside, so it is not overwritten", file_.string());
+    }
+    StoreWriter::Status status = writer_.status();
+    return status.failing ? status.reason : std::string();
+}
+
+void PreferenceStore::ReportWriterStatus() {
+    if (writeBlocked_) {
+        return;
+    }
+    const bool failing = writer_.Failing();
+    if (failing && !loggedFailure_) {
+        // Logged once per run of failures; the writer keeps trying.
+        Log::Error("PreferenceStore: can't save the preferences ({0}); will try again", SaveProblem());
+        loggedFailure_ = true;
+    } else if (!failing && loggedFailure_) {
+        Log::Info("PreferenceStore: preferences saved to {0} again", file_.string());
+        loggedFailure_ = false;
+    }
 }
 
 }  // namespace engine

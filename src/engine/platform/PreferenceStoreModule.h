@@ -1,5 +1,6 @@
 #pragma once
-// Saves the preference store at the end of every frame that changed it, and at shut-down.
+// Hands the preference store's changes to its writer at the end of every frame that changed it;
+// at shut-down waits until they are on the disk.
 
 #include "engine/app/Module.h"
 #include "engine/platform/PreferenceStore.h"
@@ -8,13 +9,14 @@ namespace engine {
 
 class PreferenceStoreModule : public Module {
   public:
-    void OnEndFrame() override { SaveIfOpen(); }
-    void OnShutdown() override { SaveIfOpen(); }
-
-  private:
-    static void SaveIfOpen() {
+    void OnEndFrame() override {
         if (PreferenceStore* store = PreferenceStore::CurrentIfOpen()) {
             store->Save();
+        }
+    }
+    void OnShutdown() override {
+        if (PreferenceStore* store = PreferenceStore::CurrentIfOpen()) {
+            store->Flush();
         }
     }
 };

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -64,7 +68,7 @@ TEST(PreferenceStoreTest, RoundTripsAnyBytesIntsAndFloats) {
         store.SetString("gone", "x");
         store.DeleteKey("gone");
         EXPECT_TRUE(store.HasUnsavedChanges());
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Flush());
         EXPECT_FALSE(store.HasUnsavedChanges());
         store.SetString("a", "alpha");
         EXPECT_FALSE(store.HasUnsavedChanges()) << "writing the same value changes nothing";
@@ -82,7 +86,7 @@ TEST(PreferenceStoreTest, RoundTripsAnyBytesIntsAndFloats) {
     EXPECT_EQ(again.GetString("missing", "dflt"), "dflt");
     EXPECT_EQ(again.Keys().size(), 6u);
     again.DeleteAll();
-    ASSERT_TRUE(again.Save());
+    ASSERT_TRUE(again.Flush());
     EXPECT_TRUE(PreferenceStore(file).Keys().empty());
     EXPECT_EQ(Mode(file), 0600u) << "the file is readable by the user only";
     EXPECT_EQ(Mode(dir.path() / "nested"), 0700u) << "folders the store creates are the user's only";
@@ -138,9 +142,50 @@ TEST(PreferenceStoreTest, UnreadableFileIsMovedAsideNeverOverwritten) {
             EXPECT_EQ(ReadFile(aside[0]), bytes) << "the unreadable bytes are kept as they were";
         }
         store.SetString("User", "fresh");
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Flush());
         EXPECT_EQ(PreferenceStore(file).GetString("User"), "fresh");
         EXPECT_EQ(FilesStartingWith(dir.path(), "prefs.unreadable-").size(), 1u);
+    }
+}
+
+// Peak resident memory of this process so far, in megabytes.
+long PeakMegabytes() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// A file far larger than any store is moved aside without being read whole: its first bytes
+// show it is no store, or its size does.
+TEST(PreferenceStoreTest, AHugeFileIsMovedAsideUnread) {
+    const std::string header = engine::PreferenceFile::Encode({}).substr(0, 30);
+    const struct {
+        const char* what;
+        std::string start;
+        std::uintmax_t size;
+        const char* reason;
+    } cases[] = {
+        {"1 GB that is no store",
+         "\x7f"
+         "ELF not a store",
+         1ull << 30, "not a preference file"},
+        {"a store's header and 1 GB", header, 1ull << 30, "far more than a preference file can be"},
+        {"a store's header and 17 MB", header, 17ull << 20, "far more than a preference file can be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fs::path file = dir.path() / "prefs";
+        WriteFile(file, c.start);
+        fs::resize_file(file, c.size);  // sparse: takes no room on the disk
+        const long peakBefore = PeakMegabytes();
+        engine::LogCapture log;
+        PreferenceStore store(file);
+        EXPECT_TRUE(store.Keys().empty());
+        EXPECT_TRUE(log.Contains(c.reason)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        ASSERT_FALSE(store.movedAside().empty());
+        EXPECT_EQ(fs::file_size(store.movedAside()), c.size) << "kept as it was";
+        EXPECT_LT(PeakMegabytes() - peakBefore, 8) << "the file was not read into memory";
     }
 }
 
@@ -162,31 +207,45 @@ TEST(PreferenceStoreTest, LeftoverTemporaryFileDoesNotMatter) {
     {
         PreferenceStore store(file);
         store.SetString("k", "v");
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Flush());
     }
     WriteFile(fs::path(file.string() + ".tmp"), "half a file from a crash");
     PreferenceStore store(file);
     EXPECT_EQ(store.GetString("k"), "v");
     store.SetString("k", "w");
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
     EXPECT_EQ(PreferenceStore(file).GetString("k"), "w");
 }
 
-TEST(PreferenceStoreTest, FailedSaveKeepsChangesAndTriesAgain) {
+// Waits (up to five seconds) for `done`, asking the store to report on its writer meanwhile.
+bool WaitFor(PreferenceStore& store, const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        store.Save();
+    }
+    return done();
+}
+
+TEST(PreferenceStoreTest, FailedSaveIsReportedAndTriedAgainUntilItWorks) {
     test::TempDir dir;
+    engine::StoreWriter::SetRetryDelay(std::chrono::milliseconds(10));
     const fs::path blocker = dir.path() / "blocker";
     WriteFile(blocker, "a file where the data folder should be");
     PreferenceStore store(blocker / "data" / "prefs");
     store.SetString("k", "v");
     engine::LogCapture log;
+    EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(store.SaveFailing());
+    EXPECT_NE(store.SaveProblem().find("can't create the folder"), std::string::npos) << store.SaveProblem();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_FALSE(store.Save());
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(store.HasUnsavedChanges());
-    EXPECT_EQ(log.Count("can't save the preferences"), 1) << "logged once, not every frame";
+    EXPECT_EQ(log.Count("can't save the preferences"), 1) << "logged once, not on every try";
     fs::remove(blocker);
-    EXPECT_TRUE(store.Save());
-    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_TRUE(WaitFor(store, [&] { return !store.SaveFailing(); })) << "tried again without a new change";
+    EXPECT_TRUE(store.SaveProblem().empty());
+    EXPECT_TRUE(log.Contains("saved to")) << "the recovery is logged";
     EXPECT_EQ(PreferenceStore(blocker / "data" / "prefs").GetString("k"), "v");
+    engine::StoreWriter::SetRetryDelay(std::chrono::milliseconds(1000));
 }
 
 // Writes a key during Update, as game code does.
@@ -213,6 +272,10 @@ TEST(PreferenceStoreTest, ModuleSavesAtTheEndOfTheFrameOfTheChange) {
         app.Step();
         app.Step();
         EXPECT_FALSE(writer->onDiskDuringFrame);
+        EXPECT_FALSE(PreferenceStore::Current().HasUnsavedChanges())
+            << "handed to the writer at the frame's end";
+        EXPECT_TRUE(
+            WaitFor(PreferenceStore::Current(), [] { return !PreferenceStore::Current().Writing(); }));
         EXPECT_EQ(PreferenceStore(dir.path() / PreferenceStore::kFileName).GetString("frame"), "2");
         PreferenceStore::Current().SetString("at exit", "yes");
     }

@@ -226,7 +226,9 @@ TEST_F(SavedDataTest, CharacterModeScoreAndPreferenceEdgeCases) {
     EXPECT_FALSE(PreferencesDataManager::SetTutorialPreference(4));
     EXPECT_TRUE(PreferencesDataManager::SetTutorialPreference(4));
     EXPECT_TRUE(PreferencesDataManager::SetTutorialPreference(0));
-    EXPECT_FALSE(Store().HasUnsavedChanges()) << "saving the preferences writes the store to the disk";
+    EXPECT_FALSE(Store().HasUnsavedChanges())
+        << "saving the preferences hands the store to its writer at once";
+    ASSERT_TRUE(Store().Flush());
     EXPECT_EQ(OnDisk("Preferences"), Stored("Preferences"));
     PreferencesDataManager::SetTouchMode(GD::TOUCH_MODE::DUAL);
     EXPECT_EQ(Stored("Preferences"), test::kFirstPreferences) << "SetTouchMode does not save";
