@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -199,12 +201,18 @@ void WindowedBackend::EndFrame() {
     if (vsync_ || target <= 0 || lastFrameStart_ < 0.0) {
         return;
     }
-    double deadline = lastFrameStart_ + 1.0 / target;
-    // Sleep most of the way, then spin the last millisecond for an even pace.
-    for (double left = deadline - Now(); left > 0.0; left = deadline - Now()) {
-        if (left > 0.002) {
-            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
-        }
+    WaitUntil(lastFrameStart_ + 1.0 / target);
+}
+
+void WindowedBackend::WaitUntil(double deadline) {
+    // Sleep to just short of the deadline, then spin the rest: the kernel wakes a sleeper within
+    // ~0.1 ms, so the spin stays short and the pace stays even without burning a core.
+    constexpr double kSpinSeconds = 0.0002;
+    double left = deadline - Now();
+    if (left > kSpinSeconds) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(left - kSpinSeconds));
+    }
+    while (Now() < deadline) {
     }
 }
 

@@ -60,6 +60,8 @@ class WindowedBackend : public Backend {
     void RefreshSizes();
     void HandleWindowEvent(const SDL_Event& event);
     void FeedGuiPointer(const SDL_Event& event);
+    // Waits for the frame deadline (seconds since start): a precise sleep, then a short spin.
+    void WaitUntil(double deadline);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
