@@ -70,4 +70,23 @@ bool Component::IsRoutineRunning(RoutineHandle handle) const {
     return gameObject_ && gameObject_->scene().routines().IsRunning(handle);
 }
 
+void Component::OnTriggerEnter(Collider& /*other*/) {
+    contactEvents_ &= ~kTriggerEnter;
+}
+void Component::OnTriggerStay(Collider& /*other*/) {
+    contactEvents_ &= ~kTriggerStay;
+}
+void Component::OnTriggerExit(Collider& /*other*/) {
+    contactEvents_ &= ~kTriggerExit;
+}
+void Component::OnCollisionEnter(const Collision& /*collision*/) {
+    contactEvents_ &= ~kCollisionEnter;
+}
+void Component::OnCollisionStay(const Collision& /*collision*/) {
+    contactEvents_ &= ~kCollisionStay;
+}
+void Component::OnCollisionExit(const Collision& /*collision*/) {
+    contactEvents_ &= ~kCollisionExit;
+}
+
 }  // namespace engine

@@ -57,16 +57,34 @@ class Component : public Object {
     virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // Contact callbacks. The base versions do nothing and note that this component does not
+    // handle that callback, so the physics stops calling it (and building its records).
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
+    virtual void OnCollisionExit(const Collision& collision);
     virtual void OnApplicationQuit() {}
+
+    // One bit per contact callback this component may handle (all until it shows otherwise).
+    enum ContactEvent : std::uint8_t {
+        kTriggerEnter = 1 << 0,
+        kTriggerStay = 1 << 1,
+        kTriggerExit = 1 << 2,
+        kCollisionEnter = 1 << 3,
+        kCollisionStay = 1 << 4,
+        kCollisionExit = 1 << 5,
+        kAllContactEvents = 0x3f,
+    };
+    std::uint8_t contactEvents() const { return contactEvents_; }
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
+
+  protected:
+    // For components that bind their contact handlers at run time (state machines).
+    void SetContactEvents(std::uint8_t events) { contactEvents_ = events; }
 
   private:
     friend class GameObject;
@@ -79,6 +97,7 @@ class Component : public Object {
     bool useGUILayout_ = false;
     bool inStartQueue_ = false;
     bool constructing_ = false;
+    std::uint8_t contactEvents_ = kAllContactEvents;
     std::size_t behaviourIndex_ = SIZE_MAX;
     int routineCount_ = 0;
     friend class RoutineScheduler;

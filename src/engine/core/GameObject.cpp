@@ -24,6 +24,17 @@ GameObject::~GameObject() {
     }
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) {
+        return;
+    }
+    scene_->tags_.Remove(*this, tag_);
+    tag_ = std::move(tag);
+    if (!IsDestroyPending()) {
+        scene_->tags_.Add(*this);
+    }
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;

@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, a layer, activation, a Transform and components.
 // Objects are owned by the scene; keep them with Ref<GameObject>.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,7 +100,7 @@ class GameObject final : public Object {
     bool activeInHierarchy() const { return activeInHierarchy_; }
 
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     int layer() const { return layer_; }
@@ -110,6 +111,9 @@ class GameObject final : public Object {
     bool survivesSceneLoad() const;
 
     GameObject* Parent() const;
+
+    // Increases with every object the scene creates: the scene's creation order.
+    std::uint64_t creationSerial() const { return creationSerial_; }
 
     // Replaces the plain Transform by a derived kind (for example a UI rect), keeping the pose.
     // Only valid before the object has children.
@@ -141,6 +145,7 @@ class GameObject final : public Object {
     bool dontDestroyOnLoad_ = false;
     bool activeInHierarchy_ = true;
     std::size_t sceneIndex_ = 0;
+    std::uint64_t creationSerial_ = 0;
 };
 
 template <class F>

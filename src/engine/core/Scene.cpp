@@ -42,6 +42,7 @@ GameObject* Scene::CreateGameObject(std::string name) {
     auto go = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject* raw = go.get();
     raw->sceneIndex_ = objects_.size();
+    raw->creationSerial_ = nextSerial_++;
     objects_.push_back(std::move(go));
     return raw;
 }
@@ -194,32 +195,49 @@ void Scene::Destroy(Component* component, float delay) {
     pendingDestroy_.push_back({Ref<Object>(component), Time::time() + std::max(0.f, delay), true});
 }
 
-GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (const auto& go : objects_) {
-        if (go && go->activeInHierarchy() && go->CompareTag(tag)) {
-            return go.get();
+template <class F>
+void Scene::ForEachWithTag(std::string_view tag, F&& f) const {
+    auto visit = [&](GameObject* go) {
+        return go && go->activeInHierarchy() && go->CompareTag(tag) ? f(go) : true;
+    };
+    if (tag == TagIndex::kUntagged) {
+        for (const auto& go : objects_) {
+            if (!visit(go.get())) {
+                return;
+            }
+        }
+        return;
+    }
+    if (const std::vector<GameObject*>* tagged = tags_.Find(tag)) {
+        for (GameObject* go : *tagged) {
+            if (!visit(go)) {
+                return;
+            }
         }
     }
-    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachWithTag(tag, [&](GameObject* go) {
+        found = go;
+        return false;
+    });
+    return found;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& go : objects_) {
-        if (go && go->activeInHierarchy() && go->CompareTag(tag)) {
-            out.push_back(go.get());
-        }
-    }
+    FindGameObjectsWithTag(tag, out);
     return out;
 }
 
 int Scene::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
     out.clear();
-    for (const auto& go : objects_) {
-        if (go && go->activeInHierarchy() && go->CompareTag(tag)) {
-            out.push_back(go.get());
-        }
-    }
+    ForEachWithTag(tag, [&](GameObject* go) {
+        out.push_back(go);
+        return true;
+    });
     return static_cast<int>(out.size());
 }
 
@@ -401,6 +419,7 @@ void Scene::DestroyNow(GameObject* object) {
                 c->inStartQueue_ = false;
             }
         }
+        tags_.Remove(*go, go->tag());
         std::size_t index = go->sceneIndex_;
         objects_[index].reset();
         listsDirty_ = true;

@@ -2,6 +2,7 @@
 // The world of scene objects: ownership, the per-frame passes over components, look-ups,
 // activation, deferred destruction and the routines of every component.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TagIndex.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -107,6 +109,9 @@ class Scene {
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
+    // Calls f on each active object with this tag in creation order, until f answers false.
+    template <class F>
+    void ForEachWithTag(std::string_view tag, F&& f) const;
     void CompactLists();
 
     struct PendingDestroy {
@@ -122,6 +127,8 @@ class Scene {
     std::vector<std::vector<Component*>> construction_;
     std::vector<PendingDestroy> pendingDestroy_;
     RoutineScheduler routines_;
+    TagIndex tags_;
+    std::uint64_t nextSerial_ = 0;
     bool listsDirty_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Visibility.h"
 
 namespace engine {
 
@@ -138,8 +139,11 @@ void Animation::Start() {
 }
 
 void Animation::Update() {
+    // Clips and their events run everywhere; the pose is written only where it can be seen.
     Advance(Time::deltaTime());
-    ApplyPose();
+    if (visibility::MaySee(transform().position(), cullRadius)) {
+        ApplyPose();
+    }
 }
 
 void Animation::RaiseEvents(const AnimationState& state, float from, float to, WrapMode mode) {

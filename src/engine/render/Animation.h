@@ -57,6 +57,9 @@ class AnimationState {
 
 class Animation : public Component {
   public:
+    // Out of the main camera's view by more than this (world units), the pose is not written.
+    float cullRadius = 6.f;
+
     AnimationState* AddClip(std::string name, float length, WrapMode wrap = WrapMode::Default);
     AnimationState* GetState(std::string_view name) const;
     AnimationState* operator[](std::string_view name) const { return GetState(name); }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Registry.h"
+#include "engine/render/Visibility.h"
 
 namespace engine {
 namespace {
@@ -255,7 +256,33 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-    Simulate(Time::deltaTime());
+    if (visibility::MaySee(transform().position(), cullRadius)) {
+        Simulate(Time::deltaTime());
+    } else {
+        SimulateUnseen(Time::deltaTime());
+    }
+}
+
+void ParticleSystem::SimulateUnseen(float dt) {
+    // Nobody can see it: the emitter keeps its clock, so it stops when it would have, but no
+    // particle is made or moved.
+    count_ = 0;
+    if (dt <= 0.f || !playing_) {
+        return;
+    }
+    if (emitting_) {
+        time_ += dt;
+        if (time_ >= duration) {
+            if (looping && duration > 0.f) {
+                time_ = std::fmod(time_, duration);
+            } else {
+                emitting_ = false;
+            }
+        }
+    }
+    if (!emitting_) {
+        playing_ = false;
+    }
 }
 
 }  // namespace engine

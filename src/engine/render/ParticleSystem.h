@@ -52,6 +52,8 @@ class ParticleSystem : public Component {
 
     // Main settings.
     float duration = 5.f;
+    // Farther than this (world units) out of the main camera's view, no particle is simulated.
+    float cullRadius = 12.f;
     bool looping = true;
     bool playOnAwake = true;
     MinMax startLifetime{1.f};
@@ -128,6 +130,7 @@ class ParticleSystem : public Component {
     void Allocate();
     void EmitOne();
     void EmitForTime(float from, float to, float dt);
+    void SimulateUnseen(float dt);
     float Draw(const MinMax& range);
     float Draw01();
 

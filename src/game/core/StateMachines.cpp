@@ -188,6 +188,8 @@ void StateMachines::ConfigureCurrentState() {
     DoOnCollisionEnter = pick(row ? row->collisionEnter : nullptr, &DefaultCollisionAction);
     DoOnCollisionExit = pick(row ? row->collisionExit : nullptr, &DefaultCollisionAction);
     DoOnCollisionStay = pick(row ? row->collisionStay : nullptr, &DefaultCollisionAction);
+    // The new state's contact handlers are learnt again as contacts come.
+    SetContactEvents(kAllContactEvents);
 
     // 3. The entry routine, held for step 6.
     StateRoutineFactory entering = pick(row ? row->enterState : nullptr, &DefaultRoutine);

@@ -149,12 +149,32 @@ class StateMachines : public engine::Component {
     void LateUpdate() override { DoLateUpdate(*this); }
     void FixedUpdate() override { DoFixedUpdate(*this); }
     void OnGUI() override { DoOnGUI(*this); }
-    void OnTriggerEnter(engine::Collider& other) override { DoOnTriggerEnter(*this, other); }
-    void OnTriggerStay(engine::Collider& other) override { DoOnTriggerStay(*this, other); }
-    void OnTriggerExit(engine::Collider& other) override { DoOnTriggerExit(*this, other); }
-    void OnCollisionEnter(const engine::Collision& c) override { DoOnCollisionEnter(*this, c); }
-    void OnCollisionStay(const engine::Collision& c) override { DoOnCollisionStay(*this, c); }
-    void OnCollisionExit(const engine::Collision& c) override { DoOnCollisionExit(*this, c); }
+    // A contact slot the current state leaves empty tells the engine so (through the base
+    // callback), and the physics skips this component for that contact until the next state.
+    void OnTriggerEnter(engine::Collider& other) override {
+        DoOnTriggerEnter == &DefaultColliderAction ? Component::OnTriggerEnter(other)
+                                                   : DoOnTriggerEnter(*this, other);
+    }
+    void OnTriggerStay(engine::Collider& other) override {
+        DoOnTriggerStay == &DefaultColliderAction ? Component::OnTriggerStay(other)
+                                                  : DoOnTriggerStay(*this, other);
+    }
+    void OnTriggerExit(engine::Collider& other) override {
+        DoOnTriggerExit == &DefaultColliderAction ? Component::OnTriggerExit(other)
+                                                  : DoOnTriggerExit(*this, other);
+    }
+    void OnCollisionEnter(const engine::Collision& c) override {
+        DoOnCollisionEnter == &DefaultCollisionAction ? Component::OnCollisionEnter(c)
+                                                      : DoOnCollisionEnter(*this, c);
+    }
+    void OnCollisionStay(const engine::Collision& c) override {
+        DoOnCollisionStay == &DefaultCollisionAction ? Component::OnCollisionStay(c)
+                                                     : DoOnCollisionStay(*this, c);
+    }
+    void OnCollisionExit(const engine::Collision& c) override {
+        DoOnCollisionExit == &DefaultCollisionAction ? Component::OnCollisionExit(c)
+                                                     : DoOnCollisionExit(*this, c);
+    }
 
   protected:
     virtual void OnAwake() {}

@@ -163,6 +163,29 @@ TEST_F(LifecycleTest, TagLookupIntoAVectorSkipsInactiveObjectsAndClearsTheVector
     EXPECT_EQ(found, FindGameObjectsWithTag("ENEMY"));
 }
 
+TEST_F(LifecycleTest, TagLookupKeepsCreationOrderThroughRetagsAndDestruction) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c");
+    c->SetTag("ENEMY");
+    a->SetTag("ENEMY");  // tagged after c, found before it: creation order
+    b->SetTag("ENEMY");
+    EXPECT_EQ(FindGameObjectsWithTag("ENEMY"), (std::vector<GameObject*>{a, b, c}));
+    b->SetTag("ENEMYBOSS");
+    EXPECT_EQ(FindGameObjectsWithTag("ENEMY"), (std::vector<GameObject*>{a, c}));
+    EXPECT_EQ(FindWithTag("ENEMYBOSS"), b);
+    Scene::Current().Destroy(a);
+    app.Step();
+    EXPECT_EQ(FindGameObjectsWithTag("ENEMY"), (std::vector<GameObject*>{c}));
+    GameObject* d = GameObject::Create("d");
+    d->SetTag("ENEMY");
+    EXPECT_EQ(FindGameObjectsWithTag("ENEMY"), (std::vector<GameObject*>{c, d}));
+    EXPECT_EQ(FindWithTag("FINDME"), nullptr);
+    // Untagged objects are found too, by the whole-scene walk.
+    b->SetTag("Untagged");
+    EXPECT_EQ(FindWithTag("Untagged"), b);
+}
+
 TEST_F(LifecycleTest, SceneLoadKeepsOnlySurvivors) {
     SceneManager::Register("One", [](Scene& s) { s.CreateGameObject("one-object"); });
     SceneManager::Register("Two", [](Scene& s) { s.CreateGameObject("two-object"); });

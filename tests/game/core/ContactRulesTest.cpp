@@ -37,6 +37,15 @@ class Shot : public StateMachines {
     }
 };
 
+// Counts the stays of MOVE only; IDLE has no contact handler at all.
+class Toucher : public StateMachines {
+    HORDE_STATES(Toucher, IDLE, MOVE)
+
+  public:
+    int stays = 0;
+    void MOVE_OnTriggerStay(engine::Collider& /*other*/) { ++stays; }
+};
+
 class ContactRulesTest : public ::testing::Test {
   protected:
     engine::Application app;
@@ -81,6 +90,31 @@ TEST_F(ContactRulesTest, HandlersOfTheCurrentStateReceiveContactsAndSideTestsRea
     EXPECT_EQ(enemySolid->hits, (V{"Player+", "ENEMY+", "ENEMYBOSS+", "ENEMY_PHYSICS+"}));
     EXPECT_EQ(selfSolid->hits, (V{"Player-", "ENEMY-", "ENEMYBOSS-", "ENEMY_PHYSICS+"}));
     EXPECT_TRUE(idle->hits.empty()) << "no handler bound in IDLE";
+}
+
+TEST_F(ContactRulesTest, AStateWithoutAHandlerIsSkippedUntilTheNextStateBindsOne) {
+    GameObject* go = GameObject::Create("toucher");
+    go->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    go->AddComponent<engine::SphereCollider>()->SetTrigger(true);
+    auto* toucher = go->AddComponent<Toucher>();
+    GameObject* wall = GameObject::Create("wall");
+    wall->transform().SetPosition({0.6f, 0.f, 0.f});
+    wall->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.5f));
+
+    toucher->CurrentState(Toucher::STATE::IDLE);
+    for (int i = 0; i < 3; ++i) {
+        physics.Simulate(engine::Time::kFixedDeltaTime);
+    }
+    EXPECT_FALSE(toucher->contactEvents() & engine::Component::kTriggerStay)
+        << "IDLE answered once, then skipped";
+    toucher->CurrentState(Toucher::STATE::MOVE);
+    for (int i = 0; i < 3; ++i) {
+        physics.Simulate(engine::Time::kFixedDeltaTime);
+    }
+    EXPECT_EQ(toucher->stays, 3) << "MOVE's handler gets every stay after the change";
+    toucher->CurrentState(Toucher::STATE::IDLE);
+    physics.Simulate(engine::Time::kFixedDeltaTime);
+    EXPECT_EQ(toucher->stays, 3);
 }
 
 }  // namespace

@@ -210,22 +210,55 @@ void ContactTracker::Deliver(Phase phase, const Pair& pair) {
     --depth_;
 }
 
+std::uint8_t ContactTracker::EventBit(Phase phase, bool trigger) {
+    switch (phase) {
+        case Phase::Enter:
+            return trigger ? Component::kTriggerEnter : Component::kCollisionEnter;
+        case Phase::Stay:
+            return trigger ? Component::kTriggerStay : Component::kCollisionStay;
+        case Phase::Exit:
+            return trigger ? Component::kTriggerExit : Component::kCollisionExit;
+    }
+    return 0;
+}
+
+bool ContactTracker::Receives(const GameObject& object, std::uint8_t event) {
+    if (!object.activeInHierarchy() || object.IsDestroyPending()) {
+        return false;
+    }
+    for (const auto& c : object.components()) {
+        if (c->awoken() && c->enabled() && (c->contactEvents() & event)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void ContactTracker::DeliverTo(Phase phase, const Pair& pair, bool toA) {
     if (!Valid(pair)) {
         return;
     }
     ColliderEntry& self = toA ? *pair.a : *pair.b;
     ColliderEntry& other = toA ? *pair.b : *pair.a;
-    const Collision* collision = pair.trigger ? nullptr : &BuildCollision(pair, toA, phase);
     GameObject& colliderObject = self.collider->gameObject();
-    CallComponents(colliderObject, phase, *other.collider, collision, pair);
-    if (Valid(pair) && self.body && &self.body->body->gameObject() != &colliderObject) {
-        CallComponents(self.body->body->gameObject(), phase, *other.collider, collision, pair);
+    GameObject* bodyObject = self.body ? &self.body->body->gameObject() : nullptr;
+    if (bodyObject == &colliderObject) {
+        bodyObject = nullptr;
+    }
+    // Most touching pairs (a crowd's stays) have nobody listening: no record, no calls.
+    const std::uint8_t event = EventBit(phase, pair.trigger);
+    if (!Receives(colliderObject, event) && !(bodyObject && Receives(*bodyObject, event))) {
+        return;
+    }
+    const Collision* collision = pair.trigger ? nullptr : &BuildCollision(pair, toA, phase);
+    CallComponents(colliderObject, event, *other.collider, collision, pair, phase);
+    if (Valid(pair) && bodyObject) {
+        CallComponents(*bodyObject, event, *other.collider, collision, pair, phase);
     }
 }
 
-void ContactTracker::CallComponents(GameObject& object, Phase phase, Collider& other,
-                                    const Collision* collision, const Pair& pair) {
+void ContactTracker::CallComponents(GameObject& object, std::uint8_t event, Collider& other,
+                                    const Collision* collision, const Pair& pair, Phase phase) {
     // Receivers are the enabled components of an active object that is not being destroyed.
     // Components added by a handler are appended and wait for the next step; none can be
     // removed before the end of the frame.
@@ -235,7 +268,7 @@ void ContactTracker::CallComponents(GameObject& object, Phase phase, Collider& o
             return;
         }
         Component& c = *object.components()[i];
-        if (c.awoken() && c.enabled()) {
+        if (c.awoken() && c.enabled() && (c.contactEvents() & event)) {
             Call(c, phase, other, collision);
         }
     }

@@ -71,8 +71,11 @@ class ContactTracker {
     void CountPairs(const std::vector<Pair>& pairs, int delta);
     void Deliver(Phase phase, const Pair& pair);
     void DeliverTo(Phase phase, const Pair& pair, bool toA);
-    void CallComponents(GameObject& object, Phase phase, Collider& other, const Collision* collision,
-                        const Pair& pair);
+    void CallComponents(GameObject& object, std::uint8_t event, Collider& other, const Collision* collision,
+                        const Pair& pair, Phase phase);
+    // The component's bit of this callback, and whether any receiver of the object has it.
+    static std::uint8_t EventBit(Phase phase, bool trigger);
+    static bool Receives(const GameObject& object, std::uint8_t event);
     static void Call(Component& component, Phase phase, Collider& other, const Collision* collision);
     const Collision& BuildCollision(const Pair& pair, bool toA, Phase phase);
     bool EnterPending(std::uint64_t key) const;
