@@ -22,6 +22,9 @@
 #include "game/play/PlayManager.h"
 #include "game/play/ScoreController.h"
 #include "game/sound/SoundManager.h"
+#include "game/actors/projectile/GameObjectPool.h"
+#include "game/ui/play/BossLifeInfo.h"
+#include "game/ui/play/UIFillAmountTime.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
 #include "game/ui/play/TutorialMessage.h"
@@ -98,7 +101,7 @@ engine::Routine UIPlayManager::LoadLoadingScreen() {
 
 engine::Routine UIPlayManager::LoadOtherUI() {
     if (!targetPosUIName.empty()) {
-        // The target markers of the boss skills are pooled here once bosses exist.
+        co_await LoadUIObject(0, std::string(GD::ASSETBUNDLE_UI_PLAY), targetPosUIName);
     }
     if (!tutorialMsg) {
         co_await LoadTutorial();
@@ -131,6 +134,32 @@ engine::Routine UIPlayManager::LoadTutorial() {
         tutorialMsg = t;
         t->Close();
     }
+}
+
+engine::Routine UIPlayManager::LoadUIObject(int /*version*/, std::string group, std::string asset) {
+    if (auto it = _dicPool.find(asset); it != _dicPool.end() && it->second) {
+        co_return;
+    }
+    engine::Template piece = engine::Resources::Load(UtilFunctions::GetResourcesPath(group) + asset);
+    if (!piece) {
+        engine::Log::Error("load asset fail : {0}", asset);
+        co_return;
+    }
+    // World-space pieces: their pool stays out of the screen canvas.
+    engine::GameObject* go = engine::GameObject::Create(asset + "_Pool");
+    auto* pool = go->AddComponent<GameObjectPool>();
+    pool->Init(asset, std::move(piece));
+    _dicPool[asset] = pool;
+}
+
+engine::GameObject* UIPlayManager::GetInactiveUI(std::string_view name) {
+    auto it = _dicPool.find(name);
+    GameObjectPool* pool = it == _dicPool.end() ? nullptr : it->second.get();
+    if (!pool) {
+        engine::Log::Error("Not loaded ui. ui name: {0}", name);
+        return nullptr;
+    }
+    return pool->GetInactiveObject();
 }
 
 void UIPlayManager::HideLoadingScreen() {
@@ -458,6 +487,63 @@ void UIPlayManager::SetScore(int total) {
 void UIPlayManager::AddEnemyCaughtScore(int score) {
     if (ScoreController* sc = ScoreController::Instance()) {
         sc->CalcScoreKilled(score);
+    }
+}
+
+void UIPlayManager::ShowBossLifeInfo() {
+    if (bosslifeInfo) {
+        bosslifeInfo->ShowMenu();
+    }
+}
+
+void UIPlayManager::HideBossLifeInfo() {
+    if (bosslifeInfo) {
+        bosslifeInfo->CloseMenu();
+    }
+}
+
+void UIPlayManager::SetBossLifeInit(int fullhp) {
+    if (bosslifeInfo) {
+        bosslifeInfo->SetFullHp(fullhp);
+    }
+}
+
+void UIPlayManager::SetBossLifeContinuePlay(int hp) {
+    if (bosslifeInfo) {
+        bosslifeInfo->Continueplay(hp);
+    }
+}
+
+void UIPlayManager::SetBossMissionCount(int count) {
+    if (bosslifeInfo) {
+        bosslifeInfo->SetMissoinProcess(count);
+    }
+}
+
+int UIPlayManager::BossLifeShown() const {
+    return bosslifeInfo ? bosslifeInfo->GetBossHP() : 0;
+}
+
+void UIPlayManager::ShowExplUI(bool display, const engine::Vector3& position) {
+    if (targetPosUIName.empty()) {
+        return;
+    }
+    if (display) {
+        engine::GameObject* marker = GetInactiveUI(targetPosUIName);
+        UIFillAmountTime* fill = marker ? marker->GetComponent<UIFillAmountTime>() : nullptr;
+        _targetFillAmount = fill;
+        if (!marker) {
+            return;
+        }
+        marker->transform().SetPosition({position.x, 0.2f, position.z});
+        marker->SetActive(true);
+        if (fill) {
+            fill->SetLimitTime();
+        }
+        return;
+    }
+    if (UIFillAmountTime* fill = _targetFillAmount.get()) {
+        fill->gameObject().SetActive(false);
     }
 }
 

@@ -5,10 +5,13 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,6 +31,9 @@ class UILoading;
 class TutorialMessage;
 class JoystickSpawn;
 class FeverGuage;
+class BossLifeInfo;
+class GameObjectPool;
+class UIFillAmountTime;
 
 struct PlayMessageInfo {
     engine::Ref<engine::GameObject> goPlayMessage;
@@ -53,6 +59,7 @@ class UIPlayManager : public engine::Component {
     engine::Ref<StartMenu> startMenu;
     engine::Ref<UIFinishMenu> finishMenu;
     engine::Ref<UIContinueMenu> continueMenu;
+    engine::Ref<BossLifeInfo> bosslifeInfo;
     engine::Ref<JoystickSpawn> joystickSpawn;
     engine::Ref<FeverGuage> feverGuage;
     engine::Ref<engine::GameObject> modeselect;
@@ -78,6 +85,10 @@ class UIPlayManager : public engine::Component {
     engine::Routine LoadModeSelect();
     engine::Routine LoadChaSelect();
     engine::Routine LoadTutorial();
+    // A pool of world-space UI pieces for `asset` (once per name).
+    engine::Routine LoadUIObject(int version, std::string group, std::string asset);
+    // An idle piece of the pool `name`; none (logged) when no such pool was loaded.
+    engine::GameObject* GetInactiveUI(std::string_view name);
 
     void HideLoadingScreen();
     bool IsLoadingScreenShown() const;
@@ -115,14 +126,17 @@ class UIPlayManager : public engine::Component {
     bool GoalProcess(int leftgoal);
     void SetScore(int total);
     void AddEnemyCaughtScore(int score);
-    void ShowBossLifeInfo() {}
-    void HideBossLifeInfo() {}
-    void SetBossLifeInit(int /*fullhp*/) {}
-    void SetBossLifeContinuePlay(int /*hp*/) {}
-    void SetBossMissionCount(int /*count*/) {}
+    void ShowBossLifeInfo();
+    void HideBossLifeInfo();
+    void SetBossLifeInit(int fullhp);
+    void SetBossLifeContinuePlay(int hp);
+    void SetBossMissionCount(int count);
     // The direction-pointer manager shows (or first creates) the pointer of the tag's kind.
     void ShowPointer(const std::string& tag, engine::Transform* target, int identity);
-    int BossLifeShown() const { return 0; }
+    // The boss's hit points as the gauge shows them.
+    int BossLifeShown() const;
+    // The ground marker of a boss's bomb: shown at `position` (filling over 1 s) or hidden.
+    void ShowExplUI(bool display, const engine::Vector3& position);
     void HideFeverGuage();
     void PickUpFillFeverGuageItem();
     void DisableSkillSlot();
@@ -154,6 +168,8 @@ class UIPlayManager : public engine::Component {
     void OnTimePass();
     engine::Ref<UILoading> loading_;
     engine::Ref<engine::GameObject> lastLoaded_;
+    std::map<std::string, engine::Ref<GameObjectPool>, std::less<>> _dicPool;
+    engine::Ref<UIFillAmountTime> _targetFillAmount;
     static inline engine::Ref<UIPlayManager> _instance;
 };
 
