@@ -3,6 +3,8 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/FeverHud.h"
+#include "game/content/BossLifePanel.h"
+#include "game/content/BossTemplates.h"
 #include "game/content/JoystickPanel.h"
 #include "game/content/PointerTemplates.h"
 #include "game/content/UiKit.h"
@@ -12,6 +14,7 @@
 #include "game/data/tables/LocalizedStaticText.h"
 #include "game/data/tables/TextIds.h"
 #include "game/play/FeverGuage.h"
+#include "game/ui/play/BossLifeInfo.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
 #include "game/ui/play/TutorialMessage.h"
@@ -365,6 +368,8 @@ GameObject* BuildPlayCanvas() {
     BuildPointerLayer(root);
     ui->topMenu = BuildTopMenu(root);
     ui->topMenu->slotprefab = kFeverButtonTemplate;
+    ui->bosslifeInfo = BuildBossLifeInfo(root);
+    ui->targetPosUIName = std::string(kBombMarker);
     ui->startMenu = BuildStartMenu(root);
     BuildMessages(*ui, root);
     ui->continueMenu = BuildContinueMenu(root);

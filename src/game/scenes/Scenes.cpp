@@ -1,6 +1,7 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/content/BossTemplates.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/HordeGallery.h"
 #include "game/content/JoystickPanel.h"
@@ -21,6 +22,8 @@ void RegisterScenes() {
     content::RegisterVehicleGallery();
     content::RegisterEffectTemplates();
     content::RegisterZombieTemplates();
+    content::RegisterBossTemplates();
+    content::RegisterProjectileTemplates();
     content::RegisterHordeGallery();
     content::RegisterRescueTemplates();
     content::RegisterPointerTemplates();

@@ -1,0 +1,43 @@
+#include "game/content/BossLifePanel.h"
+
+#include "engine/core/GameObject.h"
+#include "game/content/UiKit.h"
+#include "game/ui/play/BossLifeInfo.h"
+
+namespace game::content {
+
+using engine::Color;
+using engine::ui::SpriteShape;
+using ui::Layout;
+namespace pal = ui::palette;
+
+BossLifeInfo* BuildBossLifeInfo(engine::Transform* canvas) {
+    engine::GameObject* root =
+        ui::Node(canvas, "BossLifeInfo", Layout::At(0.5f, 1.f, 0.f, -196.f, 560.f, 56.f));
+    engine::Transform* t = &root->transform();
+    engine::GameObject* total = ui::Node(t, "Total", Layout::Fill());
+    ui::Panel(&total->transform(), "Back", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.6f),
+              SpriteShape::RoundedRect);
+    engine::ui::Image* fill =
+        ui::Panel(&total->transform(), "Gauge", Layout::Fill(4.f), pal::kBad, SpriteShape::RoundedRect);
+    fill->SetType(engine::ui::ImageType::Filled);
+    fill->SetFillMethod(engine::ui::FillMethod::Horizontal);
+    fill->SetFillAmount(1.f);
+    engine::ui::Text* hp = ui::Label(&total->transform(), "Hp", Layout::Fill(), "", 32, pal::kText);
+    hp->SetOutline(Color(0.f, 0.f, 0.f, 0.8f), 2.f);
+    ui::Icon(t, "Skull", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {1.f, 0.5f}, {-8.f, 0.f}, {52.f, 52.f}},
+             SpriteShape::Star, pal::kAccent);
+    engine::ui::Text* left =
+        ui::Label(t, "LeftGoal", Layout{{1.f, 0.5f}, {1.f, 0.5f}, {0.f, 0.5f}, {10.f, 0.f}, {90.f, 52.f}}, "",
+                  34, pal::kAccent, engine::ui::TextAlignment::MiddleLeft);
+    left->SetOutline(Color(0.f, 0.f, 0.f, 0.8f), 2.f);
+    // Added last: it takes the pieces above as its own when it first shows.
+    auto* info = root->AddComponent<BossLifeInfo>();
+    info->bosshpTotalObj = total;
+    info->bosshpGuageImg = fill;
+    info->txthp = hp;
+    info->txtleftgoal = left;
+    return info;
+}
+
+}  // namespace game::content
