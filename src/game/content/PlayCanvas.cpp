@@ -2,9 +2,9 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
-#include "game/content/FeverHud.h"
 #include "game/content/BossLifePanel.h"
 #include "game/content/BossTemplates.h"
+#include "game/content/FeverHud.h"
 #include "game/content/JoystickPanel.h"
 #include "game/content/PointerTemplates.h"
 #include "game/content/UiKit.h"
