@@ -49,7 +49,8 @@ engine::Vector3 AutoSteering::Desired(const engine::Vector3& from, const engine:
     if (!around.goals.empty()) {
         pull = engine::math::Normalized(engine::math::Flat(around.goals.front() - from));
     }
-    engine::Vector3 want = pull + push * 0.6f;
+    // A zombie close by outweighs any pick-up: the car swerves first and collects later.
+    engine::Vector3 want = pull + push * 1.5f;
     if (engine::math::SqrMagnitude(want) < 1e-6f) {
         want = wander;
     }

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "game/actors/item/DropItemManager.h"
 #include "game/actors/player/DesktopControls.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerManager.h"
@@ -503,6 +504,10 @@ engine::Routine PlayManager::PLAY_EnterState() {
     PlayerManager::TurnPlayerToStart();
     GlobalData::isNowReadyToPlay = true;
     SetDropItemPosition();
+    if (DropItemManager* items = DropItemManager::InstanceOrNull()) {
+        items->SetCurrLevel(currentlevel);
+        items->StartRoutine(items->LoadItem());
+    }
 }
 
 void PlayManager::SetDropItemPosition() {
@@ -547,6 +552,13 @@ void PlayManager::PLAY_Update() {
             }
         }
         timeflaw = 0.f;
+    }
+    if (!firstItemLoaded) {
+        DropItemManager* items = DropItemManager::InstanceOrNull();
+        if (items && items->IsLoaded()) {
+            firstItemLoaded = true;
+            items->StartRoutine(items->SetItemLocation());
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/actors/effects/EffectManager.h"
 #include "game/actors/enemy/EnemyManager.h"
+#include "game/actors/item/DropItemManager.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/actors/rescue/EscapeManager.h"
 #include "game/camera/CameraPositioner.h"
@@ -101,6 +102,7 @@ void Managers(engine::Scene& scene) {
     players->AddComponent<PlayerManager>();
     scene.CreateGameObject("EnemyManager")->AddComponent<EnemyManager>();
     scene.CreateGameObject("EscapeManager")->AddComponent<EscapeManager>();
+    scene.CreateGameObject("DropItemManager")->AddComponent<DropItemManager>();
     EffectManager::Instance();
 }
 

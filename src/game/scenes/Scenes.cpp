@@ -4,6 +4,7 @@
 #include "game/content/BossTemplates.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/HordeGallery.h"
+#include "game/content/ItemTemplates.h"
 #include "game/content/JoystickPanel.h"
 #include "game/content/PlayCanvas.h"
 #include "game/content/PlayerVehicles.h"
@@ -24,6 +25,7 @@ void RegisterScenes() {
     content::RegisterZombieTemplates();
     content::RegisterBossTemplates();
     content::RegisterProjectileTemplates();
+    content::RegisterItemTemplates();
     content::RegisterHordeGallery();
     content::RegisterRescueTemplates();
     content::RegisterPointerTemplates();

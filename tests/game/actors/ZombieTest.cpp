@@ -193,6 +193,7 @@ TEST_F(ZombieTest, DuringTheElectricShockAZombieTouchingThePlayerStunsItself) {
     }
     EXPECT_EQ(before->CurrentState(), State::MOVE) << "without the shock a touch does nothing to the zombie";
     before->FinishOperation();
+    items->electronicDuration = 60.f;
     items->isElectronicTime = true;
     EnemyNormal* during = Spawn(1, {0.f, 0.f, 8.f}, 180.f);
     for (int frame = 0; frame < 90 && Active(during); ++frame) {

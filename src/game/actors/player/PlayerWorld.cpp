@@ -3,6 +3,7 @@
 #include "game/actors/effects/EffectManager.h"
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/enemy/EnemyNormal.h"
+#include "game/actors/item/DropItem.h"
 #include "game/actors/item/DropItemManager.h"
 #include "game/actors/rescue/EscapeManager.h"
 #include "game/actors/rescue/FindMe.h"
@@ -22,8 +23,16 @@ bool MagneticTime() {
     return items && items->isMagneticTime;
 }
 
-std::optional<int> PickUpItem(engine::GameObject& /*item*/) {
-    return std::nullopt;
+std::optional<int> PickUpItem(engine::GameObject& item) {
+    DropItem* dropItem = item.GetComponentInParent<DropItem>();
+    if (!dropItem) {
+        return std::nullopt;
+    }
+    const int id = dropItem->ID();
+    if (DropItemManager* items = DropItemManager::InstanceOrNull()) {
+        items->ChangeToPickupState(dropItem->gameObject(), id, GlobalDefines::ITEMSTATE::PICKUP);
+    }
+    return id;
 }
 
 std::optional<float> FeverPlayerSpeed() {
