@@ -10,6 +10,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/player/PlayJoystick.h"
 #include "game/actors/player/Player.h"
 #include "game/play/PlayManager.h"
@@ -81,12 +82,19 @@ void AutoSteering::Look(const engine::Vector3& from, bool fever) {
     engine::Scene& scene = engine::Scene::Current();
     around_.threats.clear();
     around_.goals.clear();
-    // In fever the car rams zombies: the nearest one is the first goal, and they are no threat.
+    // In fever the car rams the boss first (unless its shield is up, when a ram hurts the car),
+    // then zombies: the nearest one is a goal, and they are no threat.
+    EnemyManager* enemies = EnemyManager::InstanceOrNull();
+    const bool ramBoss = fever && !(enemies && enemies->Boss5Shield());
+    if (ramBoss) {
+        AddNearest(scene, from, "ENEMYBOSS");
+    }
     if (fever) {
         AddNearest(scene, from, "ENEMY");
     }
     for (const char* tag : {"ENEMY", "ENEMY_DASH", "ENEMYBOSS", "Projectile"}) {
-        if (fever && std::string_view(tag) == "ENEMY") {
+        if ((fever && std::string_view(tag) == "ENEMY") ||
+            (ramBoss && std::string_view(tag) == "ENEMYBOSS")) {
             continue;
         }
         scene.FindGameObjectsWithTag(tag, found_);

@@ -414,10 +414,13 @@ engine::GameObject* EnemyManager::InstantiateBossEnemy() {
     UIPlayManager* ui = UIPlayManager::Instance();
     if (GlobalData::continueData.IsContinuePlay() && !continueBossplay) {
         continueBossplay = true;
-        if (ui) {
-            ui->SetBossLifeContinuePlay(pm->BossLeftHp());
+        // A boss that had been beaten before the player died comes back fresh, not with none.
+        if (pm->BossLeftHp() > 0) {
+            if (ui) {
+                ui->SetBossLifeContinuePlay(pm->BossLeftHp());
+            }
+            boss->SetContinueHp(pm->BossLeftHp());
         }
-        boss->SetContinueHp(pm->BossLeftHp());
     }
     go->transform().SetPosition(point);
     if (ui) {
