@@ -106,11 +106,9 @@ DropItemManager::Draw DropItemManager::DrawKind() {
     const TableItem::Data* row = items->GetDataByID(itemId);
     const std::string name = row ? row->itemName : std::string();
     const int roll = engine::Random::Range(1, 100);
-    PlayManager* pm = PlayManager::Instance();
     const TableItemLevel* levels = TableItemLevel::Instance();
     // A kind without a row for the level is treated as a failed roll.
-    const TableItemLevel::Data* chance =
-        levels ? levels->GetData(itemId, pm ? pm->currentlevel : 0) : nullptr;
+    const TableItemLevel::Data* chance = levels ? levels->GetData(itemId, _currentlevel) : nullptr;
     if (!chance || roll > chance->probabilities) {
         return Draw::Failed;
     }
@@ -242,7 +240,7 @@ game::DropItem* DropItemManager::ReLoadItem() {
     game::DropItem* created = nullptr;
     // Bounded: a level where no kind can be created, or a drop area that never reaches 30 units
     // from the player, would otherwise keep this call going for ever.
-    for (int attempt = 0; attempt < kMaxRefillAttempts; ++attempt) {
+    for (int failed = 0; failed < kMaxRefillAttempts; ++failed) {
         if (!StopCreateItem()) {
             _listItem.clear();
             for (engine::GameObject* go : _ItemArr) {
@@ -273,10 +271,11 @@ game::DropItem* DropItemManager::ReLoadItem() {
         }
         made->StartOperation(pos);
         created = made;
+        failed = -1;  // the bound counts attempts in a row that created nothing
     }
     if (!refillGaveUpLogged_) {
         refillGaveUpLogged_ = true;
-        engine::Log::Warning("DropItemManager::ReLoadItem() - no item created after {0} attempts",
+        engine::Log::Warning("DropItemManager::ReLoadItem() - no item created in {0} attempts in a row",
                              kMaxRefillAttempts);
     }
     _isLoaded = true;

@@ -21,9 +21,9 @@ class DropItem;
 class DropItemManager : public Singleton<DropItemManager> {
   public:
     using GD = GlobalDefines;
-    // Refill attempts in one call before it gives up (no kind can be created, or no point lies
-    // far enough from the player).
-    static constexpr int kMaxRefillAttempts = 64;
+    // Refill attempts in a row that create nothing before the call gives up (no kind can be
+    // created, or no point lies far enough from the player).
+    static constexpr int kMaxRefillAttempts = 200;
     static constexpr float kDefaultInvisibleDuration = 5.f;
 
     // The scene's item manager, or none (no log). Zombies and the player ask on every contact,
