@@ -44,6 +44,11 @@ GameHarness::~GameHarness() {
     game::saved::ResetForNewRun();
 }
 
+bool InPlayState(game::PlayManager::STATE s) {
+    game::PlayManager* pm = game::PlayManager::Instance();
+    return pm && pm->HasCurrentState() && pm->CurrentState() == s;
+}
+
 void GameHarness::OnTrace(const std::string& line, void* self) {
     static_cast<GameHarness*>(self)->trace_.push_back(line);
 }

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "game/play/PlayManager.h"
 #include "support/TempDir.h"
 
 namespace test {
+
+// The scene's play manager exists and is in state `s`.
+bool InPlayState(game::PlayManager::STATE s);
 
 class GameHarness {
   public:

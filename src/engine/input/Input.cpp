@@ -57,7 +57,20 @@ bool Input::anyKeyDown() {
     return State().anyKeyDown();
 }
 bool Input::GetBackKeyDown() {
+    return !State().backKeyHeld() && BackKeyDownUnderHold();
+}
+bool Input::BackKeyDownUnderHold() {
     return State().GetKeyDown(Key::Escape) || State().GetKeyDown(Key::Back);
+}
+void Input::HoldBackKey() {
+    if (InputState* s = InputState::Current()) {
+        s->HoldBackKey();
+    }
+}
+void Input::ReleaseBackKey() {
+    if (InputState* s = InputState::Current()) {
+        s->ReleaseBackKey();
+    }
 }
 bool Input::gamepadConnected() {
     return State().gamepadConnected();

@@ -28,8 +28,14 @@ class Input {
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static bool anyKeyDown();
-    // Escape or the platform's back button went down this frame.
+    // Escape or the platform's back button went down this frame (false while a covering
+    // screen holds the key).
     static bool GetBackKeyDown();
+    // A covering screen takes the back key for itself until it releases it (the release takes
+    // effect at the next frame); meanwhile it reads the key with BackKeyDownUnderHold().
+    static void HoldBackKey();
+    static void ReleaseBackKey();
+    static bool BackKeyDownUnderHold();
 
     static bool gamepadConnected();
     static bool GetGamepadButton(GamepadButton button);

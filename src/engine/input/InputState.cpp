@@ -17,6 +17,8 @@ void InputState::SetCurrent(InputState* state) {
 }
 
 void InputState::BeginFrame() {
+    backHolds_ = backHolds_ > backReleases_ ? backHolds_ - backReleases_ : 0;
+    backReleases_ = 0;
     std::erase_if(fingers_, [](const Finger& f) { return f.touch.ended(); });
     for (Finger& f : fingers_) {
         f.touch.phase = TouchPhase::Stationary;

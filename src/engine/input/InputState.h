@@ -51,6 +51,14 @@ class InputState {
     // Horizontal: left/right arrows, A/D, the left stick or the d-pad; vertical likewise.
     float GetAxis(InputAxis axis) const;
 
+    // A screen that covers the game (a modal overlay) holds the back key: while any hold is
+    // on, Input::GetBackKeyDown() answers false and the holder reads BackKeyDownUnderHold().
+    // A release takes effect when the next frame begins, so the frame in which the holder lets
+    // go (for example, closing itself on that very key) still hides the key from the game.
+    void HoldBackKey() { ++backHolds_; }
+    void ReleaseBackKey() { ++backReleases_; }
+    bool backKeyHeld() const { return backHolds_ > 0; }
+
     // The state Input reports (set by the input module).
     static InputState* Current();
     static void SetCurrent(InputState* state);
@@ -100,6 +108,8 @@ class InputState {
 
     KeyBits keysHeld_, keysDown_, keysUp_, keysChanged_;
     std::vector<Pad> pads_;
+    int backHolds_ = 0;
+    int backReleases_ = 0;  // applied at the next BeginFrame
 };
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "game/core/GlobalData.h"
 #include "game/play/PlayManager.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TutorialMessage.h"
 #include "game/ui/play/UIContinueMenu.h"
 #include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/VideoFailPanel.h"
 
 namespace game {
 
@@ -40,6 +42,11 @@ void AutoPlayer::OnAfterLateUpdate() {
     if (pm->CurrentState() != PlayManager::STATE::PLAY) {
         steering_.LetGo();
     }
+    // A video that could not be played leaves its message up: the bot reads it and goes on.
+    if (UIPlayManager* ui = UIPlayManager::Instance();
+        ui && ui->videoFailPanel && ui->videoFailPanel->IsShown() && Usable(ui->videoFailPanel->okBtn)) {
+        Press(ui->videoFailPanel->okBtn, "video failure OK");
+    }
     switch (pm->CurrentState()) {
         case PlayManager::STATE::READY:
             InLobby();
@@ -50,6 +57,9 @@ void AutoPlayer::OnAfterLateUpdate() {
             if (ui && ui->tutorialMsg && ui->tutorialMsg->IsShown() && Usable(ui->tutorialMsg->closeBtn)) {
                 Press(ui->tutorialMsg->closeBtn, "tutorial close");
             }
+            // Taking the continue needs a failure first: until the play's continue is used, the
+            // driver runs into the horde.
+            steering_.SeekHurts(options_.acceptContinue && GlobalData::continueData.IsRevivable());
             steering_.Drive(*pm);
             break;
         }
@@ -84,11 +94,12 @@ void AutoPlayer::InContinueMenu() {
         return;
     }
     acted_ = true;
-    if (options_.acceptContinue) {
-        // The bot watches the whole rewarded video: the menu gets the rewarded answer.
+    if (options_.acceptContinue && Usable(ui->continueMenu->reviveBtn)) {
+        // The bot asks for the rewarded video like a player and watches it to the end; the
+        // continue comes from the video's answer.
         engine::Trace::Line("autoplay accepts the continue");
         ++continuesTaken_;
-        ui->continueMenu->OnFinishedContinueVideo("", true);
+        Press(ui->continueMenu->reviveBtn, "revive");
     } else if (Usable(ui->continueMenu->toNewGame)) {
         Press(ui->continueMenu->toNewGame, "give up");
     }

@@ -67,8 +67,11 @@ void AutoSteering::Drive(PlayManager& pm) {
     if (frame_++ % kDecisionFrames != 0) {
         return;
     }
-    PressFever();
+    if (!seekHurts_) {
+        PressFever();
+    }
     const engine::Vector3 from = player->transform().position();
+    forward_ = player->transform().forward();
     Look(from, pm.IsFeverMode());
     const engine::Vector3 desired = Desired(from, player->transform().forward(), Wander(), around_);
     if (pm.touchMode() == GlobalDefines::TOUCH_MODE::DUAL) {
@@ -82,6 +85,21 @@ void AutoSteering::Look(const engine::Vector3& from, bool fever) {
     engine::Scene& scene = engine::Scene::Current();
     around_.threats.clear();
     around_.goals.clear();
+    if (seekHurts_) {
+        // Straight at the nearest zombie that is not behind (a U-turn takes too long).
+        scene.FindGameObjectsWithTag("ENEMY", found_);
+        float best = 0.f;
+        for (engine::GameObject* go : found_) {
+            const engine::Vector3 to = engine::math::Flat(go->transform().position() - from);
+            const float d =
+                engine::math::Magnitude(to) + (engine::math::Dot(to, forward_) < 0.f ? 1000.f : 0.f);
+            if (around_.goals.empty() || d < best) {
+                best = d;
+                around_.goals.assign(1, go->transform().position());
+            }
+        }
+        return;
+    }
     // In fever the car rams the boss first (unless its shield is up, when a ram hurts the car),
     // then zombies: the nearest one is a goal, and they are no threat.
     EnemyManager* enemies = EnemyManager::InstanceOrNull();

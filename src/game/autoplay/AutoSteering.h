@@ -29,6 +29,9 @@ class AutoSteering {
     void Drive(PlayManager& pm);
     // The play is over or paused: lets go of the screen.
     void LetGo();
+    // On: the driver heads for the nearest zombie instead of away from the horde (to be caught
+    // on purpose, so that a continue is offered).
+    void SeekHurts(bool on) { seekHurts_ = on; }
 
     // Where the driver wants to go from `from`, heading along `forward`, given the things around it
     // (flat, unit length).
@@ -54,6 +57,8 @@ class AutoSteering {
     std::mt19937 rng_;
     float wanderYaw_ = 0.f;
     int wanderFrames_ = 0;
+    bool seekHurts_ = false;
+    engine::Vector3 forward_{0.f, 0.f, 1.f};
 };
 
 }  // namespace game

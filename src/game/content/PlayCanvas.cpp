@@ -21,6 +21,7 @@
 #include "game/ui/play/UIContinueMenu.h"
 #include "game/ui/play/UIFinishMenu.h"
 #include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/VideoFailPanel.h"
 
 namespace game::content {
 namespace {
@@ -293,6 +294,27 @@ UIFinishMenu* BuildFinishMenu(Transform* canvas) {
     return menu;
 }
 
+VideoFailPanel* BuildVideoFailPanel(Transform* canvas) {
+    // A backdrop that takes the presses meant for the panels behind the message.
+    engine::ui::Image* back = ui::Panel(canvas, "VideoFailPanel", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.5f),
+                                        SpriteShape::RoundedRect);
+    back->SetType(engine::ui::ImageType::Simple);
+    back->SetSprite(nullptr);
+    back->SetRaycastTarget(true);
+    auto* panel = back->gameObject().AddComponent<VideoFailPanel>();
+    engine::ui::Image* box = ui::Panel(&back->transform(), "Box",
+                                       Layout::At(0.5f, 0.5f, 0.f, 0.f, 560.f, 340.f), pal::kPanelLight);
+    Transform* t = &box->transform();
+    ui::Icon(t, "Icon", Layout::At(0.5f, 1.f, 0.f, -62.f, 72.f, 72.f), SpriteShape::Play, pal::kBad);
+    panel->txtMessage =
+        ui::Label(t, "Message", Layout::At(0.5f, 0.5f, 0.f, 10.f, 480.f, 110.f), "", 32, pal::kText);
+    panel->messageLangID = TextId::VIDEO_FAILED;
+    panel->okBtn = LocalizedButton(t, "OkBtn", Layout::At(0.5f, 0.f, 0.f, 62.f, 240.f, 80.f), TextId::OK,
+                                   pal::kAccent, 32);
+    back->gameObject().SetActive(false);
+    return panel;
+}
+
 void BuildLoading(GameObject& root) {
     auto* rt = root.UseTransform<engine::ui::RectTransform>();
     rt->SetLayout({0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
@@ -374,6 +396,7 @@ GameObject* BuildPlayCanvas() {
     BuildMessages(*ui, root);
     ui->continueMenu = BuildContinueMenu(root);
     ui->finishMenu = BuildFinishMenu(root);
+    ui->videoFailPanel = BuildVideoFailPanel(root);
     return &canvas->gameObject();
 }
 

@@ -33,6 +33,7 @@
 #include "game/data/tables/TableTemplates.h"
 #include "game/play/PlayManager.h"
 #include "game/scenes/Scenes.h"
+#include "game/services/AdsStandIn.h"
 
 namespace game {
 namespace {
@@ -112,6 +113,10 @@ void Configure(CLI::App& app, LaunchOptions& o) {
         },
         "With --autoplay: finished plays before the run ends (0: never)")
         ->needs(autoplay);
+    app.add_option(
+           "--ads", o.ads,
+           "How the stand-in ads answer a rewarded video: finish (default), skip, fail, notloaded, none")
+        ->check(CLI::IsMember({"finish", "skip", "fail", "notloaded", "none"}));
     app.set_version_flag("--version", std::string("horde-runner ") + engine::AppInfo::Version());
 }
 
@@ -247,6 +252,9 @@ int Run(const LaunchOptions& options) {
     app.AddModule<engine::PreferenceStoreModule>();
     // The saved documents are read (and on a first start written) before the first scene.
     GlobalData::LoadAllData();
+    if (std::optional<AdsAnswer> ads = AdsStandIn::Parse(options.ads)) {
+        AdsStandIn::SetAnswer(*ads);
+    }
     SetUpGame();
     if (!options.mode.empty()) {
         StartPlayOf(options.mode, options.level);

@@ -27,6 +27,7 @@ struct LaunchOptions {
     bool autoplayContinue = false;
     bool autoplayLobby = false;
     int plays = 1;
+    std::string ads = "finish";  // how the local ads back end answers (finish, skip, fail, notloaded, none)
 };
 
 // Reads "WxH" (for example "540x960"); false when it is not two sizes from 1 to 16384.

@@ -20,6 +20,7 @@
 #include "game/camera/SmoothFollowCam.h"
 #include "game/content/Arena.h"
 #include "game/content/PlayCanvas.h"
+#include "game/content/ServiceScreens.h"
 #include "game/content/SoundCatalog.h"
 #include "game/core/PlayScene.h"
 #include "game/core/StartScene.h"
@@ -116,6 +117,7 @@ void BuildInitializeScene(engine::Scene& scene) {
     cam->transform().SetEulerAngles({40.f, 0.f, 0.f});
     cam->AddComponent<engine::Camera>()->backgroundColor = Color::Hex(0x1d2327);
     content::BuildTitleCanvas();
+    content::BuildServices();
     GameObject* start = scene.CreateGameObject("StartScene");
     start->AddComponent<StartScene>()->faderPrefab = "UI/Fader";
 }

@@ -10,6 +10,7 @@
 #include "game/content/PlayerVehicles.h"
 #include "game/content/PointerTemplates.h"
 #include "game/content/RescueTemplates.h"
+#include "game/content/ServicePreviews.h"
 #include "game/content/VehicleGallery.h"
 #include "game/content/ZombieTemplates.h"
 #include "game/scenes/PlaySceneContent.h"
@@ -29,6 +30,7 @@ void RegisterScenes() {
     content::RegisterHordeGallery();
     content::RegisterRescueTemplates();
     content::RegisterPointerTemplates();
+    content::RegisterServicePreviews();
     engine::SceneManager::Register("Initialize", BuildInitializeScene);
     engine::SceneManager::Register("Play", BuildPlayScene);
 }

@@ -142,3 +142,23 @@ TEST(ScriptedInputTest, AMissingObjectIsSkippedWithAWarning) {
 }
 
 }  // namespace
+
+TEST(BackKeyHoldTest, AHolderSeesTheKeyAloneUntilTheFrameAfterItsRelease) {
+    Application app;
+    auto& input = app.AddModule<InputModule>();
+    // Each press is down for a frame, then up for a frame.
+    input.script().PressKey(Key::Escape).PressKey(Key::Back).PressKey(Key::Escape);
+    auto frame = [&] {
+        app.Step();
+        return std::string(Input::GetBackKeyDown() ? "game" : "") +
+               (Input::BackKeyDownUnderHold() ? "raw" : "");
+    };
+    Input::HoldBackKey();
+    EXPECT_EQ(frame(), "raw") << "held: only the holder reads it";
+    EXPECT_EQ(frame(), "");
+    // Released on the frame of the key: the game still does not see that press.
+    EXPECT_EQ(frame(), "raw");
+    Input::ReleaseBackKey();
+    EXPECT_EQ(frame(), "");
+    EXPECT_EQ(frame(), "gameraw") << "the release took effect at the frame's start";
+}

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "game/core/GlobalData.h"
 #include "game/core/TypeName.h"
 #include "game/data/saved/UserScoreDataManager.h"
@@ -35,9 +36,11 @@ void UIContinueMenu::OnDisable() {
 }
 
 void UIContinueMenu::Show() {
+    offerOpen_ = true;
     gameObject().SetActive(true);
 }
 void UIContinueMenu::Hide() {
+    offerOpen_ = false;
     gameObject().SetActive(false);
 }
 
@@ -62,6 +65,7 @@ void UIContinueMenu::SetUIInfo(int totalscore, int totalgold) {
     if (txtRevive) {
         txtRevive->SetText(text(GD::REVIVE_LANGID));
     }
+    offerOpen_ = true;
     StopRoutine("LapseBar");
     StartRoutine(LapseBar(), "LapseBar");
 }
@@ -79,6 +83,7 @@ engine::Routine UIContinueMenu::LapseBar() {
 }
 
 void UIContinueMenu::ToFinish() {
+    offerOpen_ = false;
     if (UIPlayManager* ui = UIPlayManager::Instance()) {
         ui->OnClickGoToFinish(0);
     } else if (PlayManager* pm = PlayManager::Instance()) {
@@ -88,18 +93,35 @@ void UIContinueMenu::ToFinish() {
 }
 
 void UIContinueMenu::ClickReviveBtn() {
-    if (UIPlayManager* ui = UIPlayManager::Instance()) {
-        ui->PlayRewardedVideo(
-            [this](const std::string& error, bool rewarded) { OnFinishedContinueVideo(error, rewarded); });
+    UIPlayManager* ui = UIPlayManager::Instance();
+    if (!ui || !offerOpen_) {
+        return;
     }
+    // The answer may come after this panel is gone (a scene load): it then reaches nobody.
+    engine::Ref<UIContinueMenu> self(this);
+    ui->PlayRewardedVideo([self](const std::string& error, bool rewarded) {
+        if (self) {
+            self->OnFinishedContinueVideo(error, rewarded);
+        }
+    });
 }
 
 void UIContinueMenu::OnFinishedContinueVideo(const std::string& error, bool rewarded) {
     if (error.empty()) {
         engine::Log::Info("{0}::OnFinishedContinueVideo() - rewarded = {1}", TypeName<UIContinueMenu>(),
                           rewarded);
-        if (toNewGame && toNewGame->interactable()) {
+        // Only while the offer stands: an answer that comes after the give-up, the lapse or the
+        // finish menu would restart a play whose gold was already paid.
+        PlayManager* pm = PlayManager::Instance();
+        const bool offerStands = offerOpen_ && pm && pm->HasCurrentState() &&
+                                 pm->CurrentState() == PlayManager::STATE::CONTINUE_MENU;
+        if (!offerStands) {
+            engine::Log::Info("{0}::OnFinishedContinueVideo() - the offer has lapsed",
+                              TypeName<UIContinueMenu>());
+            engine::Trace::Line("continue refused: the offer has lapsed");
+        } else if (toNewGame && toNewGame->interactable()) {
             toNewGame->SetInteractable(false);
+            offerOpen_ = false;
             if (UIPlayManager* ui = UIPlayManager::Instance()) {
                 ui->OnClickContinueStage();
             }

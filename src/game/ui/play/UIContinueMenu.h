@@ -31,6 +31,8 @@ class UIContinueMenu : public Singleton<UIContinueMenu> {
     void Show();
     void Hide();
     bool IsShown() const { return gameObject().activeSelf(); }
+    // The continue may still be granted: the menu was filled and has not been left or lapsed.
+    bool IsOfferOpen() const { return offerOpen_; }
     void SetUIInfo(int totalscore, int totalgold);
     void ToFinish();
     void ClickReviveBtn();
@@ -43,6 +45,7 @@ class UIContinueMenu : public Singleton<UIContinueMenu> {
   private:
     engine::Routine LapseBar();
     engine::EventHandle escapeHandle_ = 0;
+    bool offerOpen_ = false;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/play/FeverGuage.h"
 #include "game/play/PlayManager.h"
 #include "game/play/ScoreController.h"
+#include "game/services/AdMobAdapter.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/play/BossLifeInfo.h"
 #include "game/ui/play/StartMenu.h"
@@ -31,6 +32,7 @@
 #include "game/ui/play/UIFillAmountTime.h"
 #include "game/ui/play/UIFinishMenu.h"
 #include "game/ui/play/UIPlaySkillSlot.h"
+#include "game/ui/play/VideoFailPanel.h"
 
 namespace game {
 
@@ -297,11 +299,23 @@ bool UIPlayManager::IsTodaysDailyRewardUntaken() const {
 
 // ---- rewarded video --------------------------------------------------------------------------
 
-void UIPlayManager::PlayRewardedVideo(const VideoCallback& callback) {
-    // No ads service is wired in this build.
-    if (callback) {
-        callback("No video adapter", false);
+bool UIPlayManager::PlayRewardedVideo(const VideoCallback& callback) {
+    AdMobAdapter* ads = AdMobAdapter::Instance();
+    if (!ads) {
+        engine::Trace::Line("rewarded video asked: no video adapter");
+        if (callback) {
+            callback("No video adapter", false);
+        }
+        return false;
     }
+    engine::Trace::Line("rewarded video asked");
+    ads->ShowRewardedVideo([] {},
+                           [callback](const std::string& error, bool rewarded) {
+                               if (callback) {
+                                   callback(error, rewarded);
+                               }
+                           });
+    return true;
 }
 
 // ---- forwards --------------------------------------------------------------------------------
@@ -637,7 +651,7 @@ void UIPlayManager::ActiveJoystickImg(bool state) {
 
 void UIPlayManager::ShowVideoFailPanel() {
     if (videoFailPanel) {
-        videoFailPanel->SetActive(true);
+        videoFailPanel->Show();
     }
 }
 

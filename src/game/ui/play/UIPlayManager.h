@@ -34,6 +34,7 @@ class FeverGuage;
 class BossLifeInfo;
 class GameObjectPool;
 class UIFillAmountTime;
+class VideoFailPanel;
 
 struct PlayMessageInfo {
     engine::Ref<engine::GameObject> goPlayMessage;
@@ -72,7 +73,7 @@ class UIPlayManager : public engine::Component {
     bool goFinishButtons = true;
     int finalgoalstate = 0;
     engine::Ref<engine::GameObject> minimapUI;
-    engine::Ref<engine::GameObject> videoFailPanel;
+    engine::Ref<VideoFailPanel> videoFailPanel;
     std::string targetPosUIName;
     engine::Ref<TutorialMessage> tutorialMsg;
 
@@ -104,7 +105,9 @@ class UIPlayManager : public engine::Component {
     void TimeCheck();
     bool IsTodaysDailyRewardUntaken() const;
 
-    void PlayRewardedVideo(const VideoCallback& callback);
+    // Asks the ads adapter for a rewarded video; `callback` gets (error, rewarded) when it
+    // closes. Without an adapter it answers "No video adapter" at once and returns false.
+    bool PlayRewardedVideo(const VideoCallback& callback);
 
     // Forwards.
     void OnClickStartBtn();

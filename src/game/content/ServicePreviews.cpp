@@ -1,0 +1,54 @@
+#include "game/content/ServicePreviews.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/content/ServiceScreens.h"
+#include "game/play/PlayManager.h"
+#include "game/scenes/PlaySceneContent.h"
+#include "game/ui/play/UIPlayManager.h"
+
+namespace game::content {
+namespace {
+
+// Once the lobby is ready, opens one screen.
+class OpenWhenReady : public engine::Component {
+  public:
+    std::function<void()> open;
+    void Update() override {
+        PlayManager* pm = PlayManager::Instance();
+        if (open && pm && pm->IsReadyState()) {
+            std::function<void()> once = std::move(open);
+            open = nullptr;
+            once();
+        }
+    }
+};
+
+void Preview(const std::string& name, std::function<void()> open) {
+    engine::SceneManager::Register(name, [open](engine::Scene& scene) {
+        BuildServices();
+        BuildPlayScene(scene);
+        scene.CreateGameObject("Preview")->AddComponent<OpenWhenReady>()->open = open;
+    });
+}
+
+}  // namespace
+
+void RegisterServicePreviews() {
+    Preview("preview-video", [] {
+        if (UIPlayManager* ui = UIPlayManager::Instance()) {
+            ui->PlayRewardedVideo(nullptr);
+        }
+    });
+    Preview("preview-video-fail", [] {
+        if (UIPlayManager* ui = UIPlayManager::Instance()) {
+            ui->ShowVideoFailPanel();
+        }
+    });
+}
+
+}  // namespace game::content
