@@ -3,45 +3,57 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/platform/PreferenceStoreModule.h"
-#include "engine/ui/UIModule.h"
 #include "game/core/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
 
 namespace test {
 
-GameHarness::GameHarness(unsigned seed) {
+namespace {
+// What a new process starts from: no store open, no documents read, no shared state.
+void ForgetRun() {
     engine::PreferenceStore::CloseCurrent();
-    engine::Paths::SetDataDirOverride(dir_.path());
     game::GlobalData::ResetForNewRun();
     game::saved::ResetForNewRun();
-    engine::Random::InitState(seed);
+}
+}  // namespace
+
+GameHarness::GameHarness(unsigned seed, Boot boot) : seed_(seed) {
+    ForgetRun();
+    engine::Paths::SetDataDirOverride(dir_.path());
     engine::Trace::SetEnabled(true);
     engine::Trace::SetListener(&GameHarness::OnTrace, this);
-    app_ = std::make_unique<engine::Application>();
-    // The modules of a headless game, in the launcher's order.
-    app_->AddModule<engine::InputModule>();
-    app_->AddModule<engine::ui::UIModule>();
-    engine::PhysicsWorld::AddTo(*app_);
-    app_->AddModule<engine::AudioModule>(engine::AudioOutput::Silent);
-    app_->AddModule<engine::PreferenceStoreModule>();
-    game::SetUpGame();
-    app_->LoadFirstScene("Initialize");
+    if (boot == Boot::Now) {
+        Start();
+    }
 }
 
 GameHarness::~GameHarness() {
-    app_.reset();
+    Stop();
     engine::Trace::SetListener(nullptr, nullptr);
     engine::Trace::SetEnabled(false);
-    engine::PreferenceStore::CloseCurrent();
     engine::Paths::ClearDataDirOverride();
-    game::GlobalData::ResetForNewRun();
-    game::saved::ResetForNewRun();
+}
+
+void GameHarness::Start() {
+    engine::Random::InitState(seed_);
+    app_ = std::make_unique<engine::Application>();
+    // A headless run: the launcher's modules without a window, silent.
+    game::AddRunModules(*app_, engine::AudioOutput::Silent);
+    game::PrepareRun();
+    app_->LoadFirstScene("Initialize");
+}
+
+void GameHarness::Stop() {
+    app_.reset();  // shuts the modules down: the store's last changes reach the disk
+    ForgetRun();
+}
+
+void GameHarness::Restart() {
+    Stop();
+    Start();
 }
 
 bool InPlayState(game::PlayManager::STATE s) {
@@ -70,6 +82,11 @@ bool GameHarness::RunUntil(const std::function<bool()>& done, double seconds) {
         app_->Step();
     }
     return done();
+}
+
+bool GameHarness::InPlayState(game::PlayManager::STATE s) {
+    game::PlayManager* pm = game::PlayManager::Instance();
+    return pm && pm->HasCurrentState() && pm->CurrentState() == s;
 }
 
 void GameHarness::RunSeconds(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
-// Boots the real game headless with a fixed seed in a fresh data folder, and steps it.
+// Boots the real game headless with a fixed seed in a fresh data folder, the way the launcher
+// starts it (the saved documents read before the first scene), and steps it.
 
 #include <functional>
 #include <memory>
@@ -17,8 +18,17 @@ bool InPlayState(game::PlayManager::STATE s);
 
 class GameHarness {
   public:
-    explicit GameHarness(unsigned seed = 1234);
+    enum class Boot { Now, Later };
+
+    // Boot::Later leaves the start to Start(), so a test can put saved data in dataDir() first.
+    explicit GameHarness(unsigned seed = 1234, Boot boot = Boot::Now);
     ~GameHarness();
+
+    // Starts the program as the launcher does: modules, saved data, registries, "Initialize".
+    void Start();
+    // Quits the way the program quits (the saved data written out) and starts a new run on the
+    // same data folder, as a restart of the program would.
+    void Restart();
 
     engine::Application& app() { return *app_; }
     const std::vector<std::string>& trace() const { return trace_; }
@@ -32,8 +42,13 @@ class GameHarness {
 
     const std::filesystem::path& dataDir() const { return dir_.path(); }
 
+    // The play manager of the running scene is in state `s`.
+    static bool InPlayState(game::PlayManager::STATE s);
+
   private:
     static void OnTrace(const std::string& line, void* self);
+    void Stop();
+    unsigned seed_;
     TempDir dir_;
     std::unique_ptr<engine::Application> app_;
     std::vector<std::string> trace_;

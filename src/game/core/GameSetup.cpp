@@ -1,6 +1,12 @@
 #include "game/core/GameSetup.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/PreferenceStoreModule.h"
+#include "engine/ui/UIModule.h"
+#include "game/core/GlobalData.h"
 #include "game/data/tables/TableTemplates.h"
 #include "game/scenes/Scenes.h"
 
@@ -14,6 +20,20 @@ void SetUpGame() {
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
     RegisterTableTemplates();
     RegisterScenes();
+}
+
+engine::InputModule& AddRunModules(engine::Application& app, engine::AudioOutput audio) {
+    auto& input = app.AddModule<engine::InputModule>();
+    app.AddModule<engine::ui::UIModule>();
+    engine::PhysicsWorld::AddTo(app);
+    app.AddModule<engine::AudioModule>(audio);
+    app.AddModule<engine::PreferenceStoreModule>();
+    return input;
+}
+
+void PrepareRun() {
+    GlobalData::LoadAllData();
+    SetUpGame();
 }
 
 }  // namespace game

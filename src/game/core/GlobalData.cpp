@@ -1,6 +1,7 @@
 #include "game/core/GlobalData.h"
 
 #include "engine/platform/AppInfo.h"
+#include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/SavedData.h"
 
 namespace game {
@@ -15,6 +16,9 @@ bool GlobalData::LoadAllData() {
     }
     playMode = GlobalDefines::PLAY_MODE::MAIN;
     saved::LoadAll();
+    // The play's touch mode mirrors the saved one from the start: the HUD only falls back to
+    // one-handed while nothing says otherwise, and must not overwrite a saved two-handed choice.
+    touchMode = PreferencesDataManager::GetData().touchMode;
     _isLoadedData = true;
     return true;
 }

@@ -18,13 +18,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputModule.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Paths.h"
-#include "engine/platform/PreferenceStoreModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gallery/Gallery.h"
-#include "engine/ui/UIModule.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/CommandLineValues.h"
 #include "game/core/GameSetup.h"
@@ -240,22 +237,17 @@ int Run(const LaunchOptions& options) {
         renderer = &app.AddModule<engine::Renderer>(*screen->window);
         renderer->SetKeepLastFrame(!options.screenshot.empty());
     }
-    auto& input = app.AddModule<engine::InputModule>();
+    // Headless runs are silent; a windowed run falls back to silence when no device opens.
+    auto& input =
+        AddRunModules(app, options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
     if (screen->window) {
         input.ListenTo(*screen->window);
     }
-    app.AddModule<engine::ui::UIModule>();
-    engine::PhysicsWorld::AddTo(app);
-    // Headless runs are silent; a windowed run falls back to silence when no device opens.
-    app.AddModule<engine::AudioModule>(options.headless ? engine::AudioOutput::Silent
-                                                        : engine::AudioOutput::Device);
-    app.AddModule<engine::PreferenceStoreModule>();
     // The saved documents are read (and on a first start written) before the first scene.
-    GlobalData::LoadAllData();
+    PrepareRun();
     if (std::optional<AdsAnswer> ads = AdsStandIn::Parse(options.ads)) {
         AdsStandIn::SetAnswer(*ads);
     }
-    SetUpGame();
     if (!options.mode.empty()) {
         StartPlayOf(options.mode, options.level);
     }
