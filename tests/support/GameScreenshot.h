@@ -38,4 +38,18 @@ inline std::shared_ptr<engine::ui::Texture2D> RunForScreenshot(game::LaunchOptio
     return code == 0 ? image : nullptr;
 }
 
+// The pixels of the picture (RGBA) for which `is` answers true.
+template <class Pred>
+int CountPixels(const engine::ui::Texture2D& image, Pred is) {
+    const int w = image.width();
+    const int h = image.height();
+    int n = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            n += is(image.data() + (static_cast<std::size_t>(y) * w + x) * 4) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 }  // namespace test

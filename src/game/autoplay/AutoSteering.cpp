@@ -1,6 +1,7 @@
 #include "game/autoplay/AutoSteering.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "engine/app/Application.h"
@@ -129,7 +130,8 @@ void AutoSteering::Look(const engine::Vector3& from, bool fever) {
 void AutoSteering::AddNearest(engine::Scene& scene, const engine::Vector3& from, const char* tag) {
     scene.FindGameObjectsWithTag(tag, found_);
     engine::GameObject* nearest = nullptr;
-    float best = kGoalRadius;
+    // The exit and the waiting human are worth any drive; pick-ups only close by.
+    float best = std::string_view(tag) == "ITEM" ? kGoalRadius : std::numeric_limits<float>::max();
     for (engine::GameObject* go : found_) {
         const float d = engine::math::Distance(from, go->transform().position());
         if (d < best) {

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "game/content/EffectNames.h"
+#include "game/content/GalleryStage.h"
 #include "game/core/UtilFunctions.h"
 
 namespace game::content {
@@ -74,29 +75,8 @@ GameObject* Zombie(const std::string& name, const Vector3& at, float yaw, const 
     return z;
 }
 
-void Ground(engine::Scene& scene) {
-    GameObject* grass = scene.CreateGameObject("Grass");
-    grass->transform().SetLocalScale({8.f, 1.f, 8.f});
-    grass->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Plane, Color::Hex(0x7d9a52));
-    GameObject* road = scene.CreateGameObject("Road");
-    road->transform().SetPosition({0.f, 0.01f, 0.f});
-    road->transform().SetLocalScale({1.8f, 1.f, 8.f});
-    road->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Plane, Color::Hex(0x5b5f66));
-}
-
 void BuildHorde(engine::Scene& scene) {
-    engine::RenderSettings::Current() = engine::RenderSettings{};
-    GameObject* sun = scene.CreateGameObject("Sun");
-    sun->transform().SetEulerAngles({55.f, -30.f, 0.f});
-    sun->AddComponent<engine::Light>()->intensity = 1.3f;
-    Ground(scene);
-    // The play camera's pose relative to the car, aimed at the middle of the crowd.
-    GameObject* cam = scene.CreateGameObject("Camera");
-    cam->transform().SetPosition({0.f, 22.f, -15.2f});
-    cam->transform().SetEulerAngles({60.f, 0.f, 0.f});
-    auto* camera = cam->AddComponent<engine::Camera>();
-    camera->fieldOfView = 65.f;
-    camera->backgroundColor = Color::Hex(0xc9d3da);
+    BuildGalleryStage(scene);
     for (int i = 0; i < 10; ++i) {
         const float x = (static_cast<float>(i % 5) - 2.f) * 3.2f;
         const float z = i < 5 ? 5.f : -1.f;

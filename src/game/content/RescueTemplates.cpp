@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/actors/rescue/Exit.h"
 #include "game/actors/rescue/FindMe.h"
+#include "game/content/SignFacingCamera.h"
 #include "game/content/VehicleBodies.h"
 #include "game/content/VehicleParts.h"
 #include "game/core/GlobalDefines.h"
@@ -127,9 +128,10 @@ void BuildBody(GameObject& root, const VehicleSpec& s, const Color& trousers) {
 
 // ---- the container: collider, marker and bubbles -----------------------------------------
 
-// A sign above the head, tilted toward the camera, with a mark on it.
+// A sign above the head, square to the camera, with a mark on it.
 GameObject* Sign(Transform* parent, const char* name, const Color& board) {
-    GameObject* sign = Node(parent, name, {0.f, 3.45f, 0.f}, {-35.f, 0.f, 0.f});
+    GameObject* sign = Node(parent, name, {0.f, 3.45f, 0.f});
+    sign->AddComponent<SignFacingCamera>();
     Transform* t = &sign->transform();
     Glow(t, "Board", PrimitiveType::Box, board, Vector3(0.f), {1.1f, 1.1f, 0.14f});
     Glow(t, "Tail", PrimitiveType::Box, board, {0.f, -0.58f, 0.f}, {0.3f, 0.3f, 0.14f}, {0.f, 0.f, 45.f});
@@ -232,8 +234,8 @@ void BuildExit(GameObject& root) {
     Part(t, "Beam", PrimitiveType::Box, Color::Hex(0x37474f), {0.f, 3.7f, 2.6f}, {6.3f, 0.6f, 0.5f});
     Glow(t, "Sign", PrimitiveType::Box, Color::Hex(0x2ee66b), {0.f, 3.7f, 2.32f}, {4.2f, 0.42f, 0.06f});
     // A beam of light straight up, seen from afar.
-    Glow(t, "Beacon", PrimitiveType::Cylinder, Color::Hex(0x5cff9d, 0.28f), {0.f, 8.f, 0.f},
-         {1.6f, 8.f, 1.6f});
+    Glow(t, "Beacon", PrimitiveType::Cylinder, Color::Hex(0x5cff9d, 0.22f), {0.f, 6.f, 0.f},
+         {1.1f, 6.f, 1.1f});
     GameObject* sparks = Node(t, "Sparks", {0.f, 0.2f, 0.f});
     auto* ps = sparks->AddComponent<engine::ParticleSystem>();
     ps->maxParticles = 40;

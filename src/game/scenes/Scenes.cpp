@@ -9,6 +9,7 @@
 #include "game/content/PlayCanvas.h"
 #include "game/content/PlayerVehicles.h"
 #include "game/content/PointerTemplates.h"
+#include "game/content/RescueGallery.h"
 #include "game/content/RescueTemplates.h"
 #include "game/content/ServicePreviews.h"
 #include "game/content/VehicleGallery.h"
@@ -31,6 +32,7 @@ void RegisterScenes() {
     content::RegisterRescueTemplates();
     content::RegisterPointerTemplates();
     content::RegisterServicePreviews();
+    content::RegisterRescueGallery();
     engine::SceneManager::Register("Initialize", BuildInitializeScene);
     engine::SceneManager::Register("Play", BuildPlayScene);
 }

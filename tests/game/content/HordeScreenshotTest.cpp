@@ -36,15 +36,8 @@ TEST(HordeScreenshot, EachKindShowsInItsOwnColours) {
         {"the hoodie's orange",
          [](const std::uint8_t* p) { return p[0] > 180 && p[1] > 80 && p[1] < 150 && p[2] < 60; }},
     };
-    const int w = image->width();
-    const int h = image->height();
     for (const Colour& c : colours) {
-        int n = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                n += c.is(image->data() + (static_cast<std::size_t>(y) * w + x) * 4) ? 1 : 0;
-            }
-        }
+        const int n = test::CountPixels(*image, c.is);
         EXPECT_GT(n, 20) << c.what;
     }
 }

@@ -69,7 +69,12 @@ void EscapeManager::CreateExit() {
 }
 
 int EscapeManager::StageLevel() const {
+    // The play manager has just worked out the level of this play (a chosen one, or the one a
+    // continue resumes); the saved level stands in without a play manager.
     PlayManager* pm = PlayManager::Instance();
+    if (pm && pm->currentlevel > 0) {
+        return pm->currentlevel;
+    }
     if (pm && pm->istestplay) {
         return pm->testlevel;
     }

@@ -1,0 +1,178 @@
+// The direction pointers in a real play: the arrow's angle toward the target, hiding when the
+// target is near or the game is paused, one pointer a kind, the exit pointer over the boss's,
+// and the settings' way home when there is no pointer at all.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "game/actors/enemy/EnemyManager.h"
+#include "scenarios/RescuePlay.h"
+
+using namespace game;
+
+namespace {
+
+using test::RescuePlay;
+using GD = GlobalDefines;
+using engine::Vector3;
+
+TEST(DirectionPointer, AheadIsNoTurnAndToTheRightIsMinusNinetyDegrees) {
+    struct Case {
+        Vector3 direction;
+        float angle;
+    };
+    const Case cases[] = {{{0.f, 0.f, 30.f}, 0.f},
+                          {{30.f, 0.f, 0.f}, -90.f},
+                          {{-30.f, 0.f, 0.f}, 90.f},
+                          {{20.f, 5.f, 20.f}, -45.f},
+                          {{0.f, 0.f, -30.f}, 180.f}};
+    for (const Case& c : cases) {
+        const Vector3 euler = engine::math::EulerAngles(EnemyPointer::ArrowRotation(c.direction));
+        const float z = euler.z > 180.f + 1e-3f ? euler.z - 360.f : euler.z;
+        EXPECT_NEAR(std::abs(z), std::abs(c.angle), 0.05f) << c.direction.x << "," << c.direction.z;
+        if (std::abs(c.angle) < 179.f) {
+            EXPECT_NEAR(z, c.angle, 0.05f);
+        }
+        EXPECT_NEAR(euler.x, 0.f, 0.05f);
+        EXPECT_NEAR(euler.y, 0.f, 0.05f);
+    }
+}
+
+// Holds the waiting human at `offset` from the vehicle while the play runs.
+void HoldHuman(RescuePlay& play, FindMe& human, const Vector3& offset, double seconds) {
+    play.Run(
+        [&] {
+            human.transform().SetPosition(RescuePlay::PlayerPos() + offset);
+            return false;
+        },
+        seconds);
+}
+
+TEST(DirectionPointer, TheHumanPointerTurnsTowardTheHumanAndHidesWhenNearOrPaused) {
+    RescuePlay play(GD::PLAY_MODE::RESCUE, 2);
+    ASSERT_TRUE(play.Run([] { return RescuePlay::WaitingHuman() != nullptr; }, 3.0));
+    FindMe* human = RescuePlay::WaitingHuman();
+    TellEnemiesLocations* pointers = RescuePlay::pointers();
+    ASSERT_NE(pointers, nullptr);
+
+    HoldHuman(play, *human, {0.f, 0.f, 40.f}, 1.0);
+    EnemyPointer* pointer = pointers->humanpt.get();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_TRUE(pointer->IsShown());
+    EXPECT_EQ(pointer->_identity, human->identity);
+    EXPECT_NEAR(pointer->ArrowAngle(), 0.f, 1.f) << "ahead";
+    ASSERT_GE(pointer->pointerimg.size(), 2u);
+    for (const auto& image : pointer->pointerimg) {
+        EXPECT_TRUE(image->enabled());
+    }
+    HoldHuman(play, *human, {40.f, 0.f, 0.f}, 1.0);
+    EXPECT_NEAR(pointer->ArrowAngle(), -90.f, 1.f) << "to the right";
+    const Vector3 icon = engine::math::EulerAngles(pointer->pointerimg[1]->transform().rotation());
+    EXPECT_TRUE(icon.z < 1.f || icon.z > 359.f) << "the icon stays upright: " << icon.z;
+    // At the screen edge on the target's side.
+    const auto* rt = dynamic_cast<const engine::ui::RectTransform*>(&pointer->transform());
+    ASSERT_NE(rt, nullptr);
+    const auto* layer = dynamic_cast<const engine::ui::RectTransform*>(&pointers->transform());
+    EXPECT_GT(rt->anchoredPosition().x, layer->size().x * 0.75f);
+
+    RescuePlay::pm()->Pause(true);
+    play.Step(2);
+    for (const auto& image : pointer->pointerimg) {
+        EXPECT_FALSE(image->enabled()) << "paused";
+    }
+    RescuePlay::pm()->Pause(false);
+    play.Step(1);
+    for (const auto& image : pointer->pointerimg) {
+        EXPECT_TRUE(image->enabled()) << "resumed";
+    }
+
+    HoldHuman(play, *human, {0.f, 0.f, 10.f}, 0.2);
+    EXPECT_EQ(pointer->CurrentState(), ZombiePointer::STATE::DISABLE_POINTER) << "near";
+    for (const auto& image : pointer->pointerimg) {
+        EXPECT_FALSE(image->enabled());
+    }
+    EXPECT_TRUE(play.game->Saw("pointer human hidden"));
+    HoldHuman(play, *human, {0.f, 0.f, 40.f}, 0.2);
+    EXPECT_TRUE(pointer->IsShown()) << "far again";
+    EXPECT_GE(play.game->Count("pointer human shown"), 2);
+}
+
+TEST(DirectionPointer, OneAKindIsMadeAndReusedAndTheExitPointerHidesTheBossPointer) {
+    RescuePlay play(GD::PLAY_MODE::MAIN, 2);
+    ASSERT_TRUE(play.Run([] { return RescuePlay::WaitingHuman() != nullptr; }, 3.0));
+    TellEnemiesLocations* pointers = RescuePlay::pointers();
+    FindMe* human = RescuePlay::WaitingHuman();
+    HoldHuman(play, *human, {0.f, 0.f, 40.f}, 0.2);
+    ASSERT_TRUE(pointers->humanpt);
+    EnemyPointer* first = pointers->humanpt.get();
+    pointers->CreatePointer("FINDME", &human->transform(), 4321);
+    EXPECT_EQ(pointers->humanpt.get(), first) << "the same pointer";
+    EXPECT_EQ(first->_identity, 4321) << "moved to the new identity";
+    pointers->CreatePointer("ENEMY", &human->transform(), 1);
+    pointers->CreatePointer("ITEM", &human->transform(), 2);
+    EXPECT_EQ(pointers->gameObject().GetComponentsInChildren<EnemyPointer>().size(), 1u)
+        << "other tags make nothing";
+
+    // A boss stand-in while the stage is in boss mode.
+    engine::GameObject* boss = engine::GameObject::Create("BossStandIn");
+    boss->SetTag("ENEMYBOSS");
+    boss->transform().SetPosition(RescuePlay::PlayerPos() + Vector3(-40.f, 0.f, 0.f));
+    EnemyManager::InstanceOrNull()->_enemyBoss = boss;
+    RescuePlay::pm()->SetBossMode(true);
+    pointers->CreatePointer("ENEMYBOSS", &boss->transform(), 1500);
+    pointers->CreatePointer("ENEMYBOSS", &boss->transform(), 1500);
+    ASSERT_TRUE(pointers->enemybosspt);
+    EXPECT_TRUE(pointers->enemybosspt->IsShown());
+    play.Run(
+        [&] {
+            boss->transform().SetPosition(RescuePlay::PlayerPos() + Vector3(-40.f, 0.f, 0.f));
+            return false;
+        },
+        0.5);
+    EXPECT_NEAR(pointers->enemybosspt->ArrowAngle(), 90.f, 1.f) << "the boss to the left";
+
+    RescuePlay::pm()->ShowExit();
+    ASSERT_TRUE(RescuePlay::escape()->exitObject);
+    play.Step(2);  // the escape manager makes the exit pointer
+    ASSERT_TRUE(pointers->exitpt);
+    pointers->CreatePointer("EXIT", nullptr, RescuePlay::escape()->exitObject->identity);
+    EXPECT_EQ(pointers->enemybosspt->CurrentState(), ZombiePointer::STATE::DISABLE_POINTER);
+    EXPECT_EQ(pointers->gameObject().GetComponentsInChildren<EnemyPointer>().size(), 3u)
+        << "one of each kind";
+    EXPECT_TRUE(play.game->Saw("pointer exit shown"));
+
+    // The boss dies: its pointer goes for good.
+    RescuePlay::pm()->SetBossMode(true);
+    EnemyManager::InstanceOrNull()->_enemyBoss.reset();
+    engine::Destroy(boss);
+    play.Step(1);
+    pointers->InactivePointer(1500);
+    EXPECT_EQ(pointers->enemybosspt->CurrentState(), ZombiePointer::STATE::DISABLE_POINTER);
+
+    RescuePlay::pm()->GameOver();
+    play.Step(1);
+    EXPECT_FALSE(pointers->gameObject().activeSelf()) << "the layer goes off at the end of the play";
+}
+
+TEST(DirectionPointer, HomeFromTheLobbysSettingsIsSafeWithoutAPointer) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.RunUntil([] { return RescuePlay::InState(PlayManager::STATE::READY); }, 10.0));
+    EXPECT_EQ(EnemyPointer::Instance(), nullptr);
+    EnemyPointer::StopPointing();  // nothing to stop, and no crash
+    game.RunSeconds(0.2);
+    EXPECT_TRUE(RescuePlay::InState(PlayManager::STATE::READY));
+}
+
+TEST(DirectionPointer, HomeDuringAPlayStopsThePointer) {
+    RescuePlay play(GD::PLAY_MODE::RESCUE, 2);
+    ASSERT_TRUE(play.Run([] { return RescuePlay::WaitingHuman() != nullptr; }, 3.0));
+    HoldHuman(play, *RescuePlay::WaitingHuman(), {0.f, 0.f, 40.f}, 0.3);
+    EnemyPointer* pointer = EnemyPointer::Instance();
+    ASSERT_NE(pointer, nullptr);
+    EnemyPointer::StopPointing();
+    EXPECT_TRUE(pointer->stopPoint);
+    const float before = pointer->ArrowAngle();
+    HoldHuman(play, *RescuePlay::WaitingHuman(), {40.f, 0.f, 0.f}, 0.5);
+    EXPECT_NEAR(pointer->ArrowAngle(), before, 1e-3f) << "a stopped pointer no longer turns";
+}
+
+}  // namespace
