@@ -12,8 +12,9 @@ using ui::Layout;
 namespace pal = ui::palette;
 
 BossLifeInfo* BuildBossLifeInfo(engine::Transform* canvas) {
-    engine::GameObject* root =
-        ui::Node(canvas, "BossLifeInfo", Layout::At(0.5f, 1.f, 0.f, -196.f, 560.f, 56.f));
+    engine::GameObject* root = ui::Node(
+        canvas, "BossLifeInfo", Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 0.5f}, {84.f, -196.f}, {320.f, 52.f}});
+    // Left of the minimap, under the top bar.
     engine::Transform* t = &root->transform();
     engine::GameObject* total = ui::Node(t, "Total", Layout::Fill());
     ui::Panel(&total->transform(), "Back", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.6f),

@@ -1,6 +1,7 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/content/BossGallery.h"
 #include "game/content/BossTemplates.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/HordeGallery.h"
@@ -29,6 +30,7 @@ void RegisterScenes() {
     content::RegisterProjectileTemplates();
     content::RegisterItemTemplates();
     content::RegisterHordeGallery();
+    content::RegisterBossGallery();
     content::RegisterRescueTemplates();
     content::RegisterPointerTemplates();
     content::RegisterServicePreviews();
