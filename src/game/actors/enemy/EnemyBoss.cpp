@@ -234,8 +234,9 @@ void EnemyBoss::Shoot() {
         return;
     }
     _projectileDeliverty.power = 1.f;
-    shooter->SetProjectileDelivery(GD::OBJECT_TYPE::Enemy, GD::ProjectileDelivery{1.f, _projectileDeliverty.hpDamageRatio,
-                                                                                _projectileDeliverty.distance});
+    shooter->SetProjectileDelivery(
+        GD::OBJECT_TYPE::Enemy,
+        GD::ProjectileDelivery{1.f, _projectileDeliverty.hpDamageRatio, _projectileDeliverty.distance});
     shooter->Launch(true);
 }
 
@@ -246,7 +247,8 @@ engine::GameObject* EnemyBoss::CreateEnemy() {
         return nullptr;
     }
     const std::vector<int>& ids = manager->GetEnemyIDs();
-    const int zombieId = ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
+    const int zombieId =
+        ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
     TableEnemy* table = TableEnemy::Instance();
     const TableEnemy::Data* row = table ? table->GetDataByID(zombieId) : nullptr;
     const std::string name = row ? row->enemyName : std::string();
@@ -263,10 +265,15 @@ void EnemyBoss::CreateNormalEnemy() {
     if (!manager) {
         return;
     }
-    const Vector3 at = transform().position();
-    const Vector3 points[kSpawnPoints] = {at + Vector3{0.f, 0.f, kSpawnOffset}, at + Vector3{0.f, 0.f, -kSpawnOffset},
-                                          at + Vector3{kSpawnOffset, 0.f, 0.f}, at + Vector3{-kSpawnOffset, 0.f, 0.f}};
     manager->SetBoss5Shield(true);
+    if (manager->GetEnemyIDs().empty()) {
+        engine::Log::Error("EnemyBoss::CreateNormalEnemy() - no zombie ids to summon");
+        return;
+    }
+    const Vector3 at = transform().position();
+    const Vector3 points[kSpawnPoints] = {
+        at + Vector3{0.f, 0.f, kSpawnOffset}, at + Vector3{0.f, 0.f, -kSpawnOffset},
+        at + Vector3{kSpawnOffset, 0.f, 0.f}, at + Vector3{-kSpawnOffset, 0.f, 0.f}};
     const int count = std::min(maxSpawnZom, kSpawnPoints);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* go = CreateEnemy();
@@ -461,6 +468,10 @@ engine::Routine EnemyBoss::StartSkill() {
             PlayFx(_fxSkill[static_cast<std::size_t>(index)].get());
         }
     }
+    co_await UseSkill(index);
+}
+
+engine::Routine EnemyBoss::UseSkill(int index) {
     lastSkill_ = index;
     engine::Trace::Line("boss skill {} id={} {}", index, id, SkillName(id, index));
     EnemyManager* manager = EnemyManager::InstanceOrNull();

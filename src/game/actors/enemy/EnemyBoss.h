@@ -85,6 +85,9 @@ class EnemyBoss : public Enemy {
     void BossSpawnSound(int bossId);
     void BossDeadSound(int bossId);
     void BossDamageSound(int bossId);
+    // A routine: the skill `index` of this boss (0 and 1 are its two skills; boss 1 shoots
+    // whatever the index; any other index does nothing).
+    engine::Routine UseSkill(int index);
     // The length of aniClips[index] in seconds (0 when there is no such clip).
     float ClipLength(std::size_t index) const;
     // The skill index drawn last (-1 before the first).
