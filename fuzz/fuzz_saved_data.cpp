@@ -13,7 +13,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PreferenceFile.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GlobalData.h"
@@ -25,10 +27,21 @@ namespace {
 
 const char* const kKeys[] = {"User", "UserDay", "Player", "ModeLevel", "Preferences", "UserScore"};
 
-// A data folder of this run, removed when the fuzzer exits.
+// A data folder of this run, removed when the fuzzer exits. It lives in memory (/dev/shm, a
+// tmpfs) where there is one, so the syncs of every save cost nothing and a run reaches millions
+// of inputs; HORDE_FUZZ_DIR names another place.
+std::filesystem::path FuzzBase() {
+    if (const char* dir = std::getenv("HORDE_FUZZ_DIR"); dir && *dir) {
+        return dir;
+    }
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                         : std::filesystem::temp_directory_path();
+}
+
 struct FuzzDataDir {
     FuzzDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "horde-fuzz-XXXXXX").string();
+        std::string pattern = (FuzzBase() / "horde-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) {
             std::abort();
         }
@@ -56,12 +69,16 @@ void Require(bool condition) {
 
 }  // namespace
 
+// Fewer frames in each allocation's recorded stack: the fuzzer allocates a lot per input.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=4";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
         return 0;
     }
     const std::filesystem::path& dir = DataDir();
-    engine::PreferenceStore::CloseCurrent();
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::filesystem::remove_all(entry.path());
     }
@@ -71,11 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (target == 0) {
         std::ofstream(file, std::ios::binary) << bytes;
     } else {
-        engine::PreferenceStore store(file);
-        store.SetString(kKeys[target - 1], bytes);
-        store.Save();
+        std::ofstream(file, std::ios::binary) << engine::PreferenceFile::Encode({{kKeys[target - 1], bytes}});
     }
 
+    // The one store of the run reads the new file (a store per input would start a writer
+    // thread per input, which costs more than the input under the sanitizers).
+    engine::PreferenceStore::ReloadCurrent();
     game::GlobalData::ResetForNewRun();
     Require(game::GlobalData::LoadAllData());
     for (const char* key : kKeys) {
@@ -87,5 +105,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(user.gold >= 0 && user.play_days >= 0 && user.play_days <= game::UserDataManager::MAX_PLAY_DAYS);
     Require(game::saved::IsKnownCharacter(user.selectedPlayerID));
     Require(!game::EnumName(game::PreferencesDataManager::GetData().touchMode).empty());
+
+    // What was written reads again as a whole store holding every document.
+    Require(engine::PreferenceStore::Current().Flush());
+    std::string written;
+    std::string error;
+    Require(engine::ReadWholeFile(file, written, error));
+    auto entries = engine::PreferenceFile::Decode(written, error);
+    Require(entries.has_value());
+    for (const char* key : kKeys) {
+        Require(entries->contains(key));
+    }
+    game::GlobalData::ResetForNewRun();
     return 0;
 }

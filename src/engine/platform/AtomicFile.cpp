@@ -122,13 +122,20 @@ bool ReadFileStart(const std::filesystem::path& file, std::size_t limit, std::st
         error = Reason("can't open", file);
         return false;
     }
-    bytes.assign(limit + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(limit + 1));
+    // In pieces, so that the buffer grows with what is there rather than with the limit.
+    constexpr std::size_t kPiece = 64 * 1024;
+    bytes.clear();
+    std::size_t got = 0;
+    while (got <= limit && in) {
+        const std::size_t want = std::min(kPiece, limit + 1 - got);
+        bytes.resize(got + want);
+        in.read(bytes.data() + got, static_cast<std::streamsize>(want));
+        got += static_cast<std::size_t>(in.gcount());
+    }
     if (in.bad()) {
         error = Reason("can't read", file);
         return false;
     }
-    const auto got = static_cast<std::size_t>(in.gcount());
     complete = got <= limit;
     bytes.resize(std::min(got, limit));
     return true;

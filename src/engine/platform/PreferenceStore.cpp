@@ -69,6 +69,17 @@ bool PreferenceStore::CloseCurrent() {
     return saved;
 }
 
+void PreferenceStore::ReloadCurrent() {
+    PreferenceStore& store = Current();
+    store.Flush();
+    store.entries_.clear();
+    store.movedAside_.clear();
+    store.dirty_ = false;
+    store.writeBlocked_ = false;
+    store.loggedFailure_ = false;
+    store.Load();
+}
+
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)), writer_(file_) {
     Load();
 }

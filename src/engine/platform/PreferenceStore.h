@@ -36,6 +36,10 @@ class PreferenceStore {
     // file again. False when the last changes could not be written.
     static bool CloseCurrent();
 
+    // Waits for the current store's writes, then reads its file again in place (what is in
+    // memory is dropped); the writer thread stays. For tools that feed the store file after file.
+    static void ReloadCurrent();
+
     // Reads `file`; a missing file gives an empty store.
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();

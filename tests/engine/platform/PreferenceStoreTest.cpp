@@ -302,6 +302,23 @@ TEST(PreferenceStoreTest, CurrentFollowsTheDataFolder) {
     engine::Paths::SetDataDirOverride(previous);
 }
 
+TEST(PreferenceStoreTest, ReloadReadsTheFileAgainAfterTheLastWrite) {
+    test::TempDir dir;
+    const fs::path previous = engine::Paths::DataDir();
+    engine::Paths::SetDataDirOverride(dir.path());
+    const fs::path file = dir.path() / PreferenceStore::kFileName;
+    PreferenceStore::Current().SetString("mine", "1");
+    PreferenceStore::Current().Save();
+    PreferenceStore::ReloadCurrent();
+    EXPECT_EQ(PreferenceStore::Current().GetString("mine"), "1") << "the handed change was written first";
+    WriteFile(file, engine::PreferenceFile::Encode({{"theirs", "2"}}));
+    PreferenceStore::ReloadCurrent();
+    EXPECT_FALSE(PreferenceStore::Current().HasKey("mine"));
+    EXPECT_EQ(PreferenceStore::Current().GetString("theirs"), "2");
+    PreferenceStore::CloseCurrent();
+    engine::Paths::SetDataDirOverride(previous);
+}
+
 TEST(SystemLanguageTest, ReadsTheLocaleOfTheEnvironment) {
     const char* saved[] = {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
     std::string keep[3];

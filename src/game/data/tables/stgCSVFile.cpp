@@ -87,7 +87,13 @@ bool stgCSVFile::LoadFromCSVFile(const std::filesystem::path& szFileName, Encodi
         engine::Log::Error("stgCSVFile::LoadFromCSVFile() - can't read {0}", szFileName.string());
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    LoadFromText(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+                 encoding);
+    return true;
+}
+
+void stgCSVFile::LoadFromText(std::string text, Encoding encoding) {
+    Clear();
     if (encoding == Encoding::Latin1) {
         text = Latin1ToUtf8(text);
     } else if (text.starts_with(kByteOrderMark)) {
@@ -95,7 +101,6 @@ bool stgCSVFile::LoadFromCSVFile(const std::filesystem::path& szFileName, Encodi
     }
     LoadFromStrings(SplitLines(text));
     m_bLoaded = true;
-    return true;
 }
 
 void stgCSVFile::LoadFromStrings(const std::vector<std::string>& szLines) {

@@ -38,6 +38,8 @@ class stgCSVFile {
     // read is logged and answers false, leaving the reader empty.
     bool LoadFromCSVFile(const std::filesystem::path& szFileName);
     bool LoadFromCSVFile(const std::filesystem::path& szFileName, Encoding encoding);
+    // As LoadFromCSVFile, from the file's bytes.
+    void LoadFromText(std::string text, Encoding encoding = Encoding::UTF8);
     // Line 0 is the header. Adds to what is loaded already; does not set Loaded.
     void LoadFromStrings(const std::vector<std::string>& szLines);
     // Adds the names of one header line; empty names are skipped and take no index.
