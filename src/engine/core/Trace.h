@@ -14,6 +14,8 @@ class Trace {
   public:
     static bool enabled() { return enabled_; }
     static void SetEnabled(bool on) { enabled_ = on; }
+    // Whether lines go to stdout (on by default); a replay checks the trace without printing it.
+    static void SetEcho(bool on) { echo_ = on; }
 
     template <class... Args>
     static void Line(std::string_view format, Args&&... args) {
@@ -33,6 +35,7 @@ class Trace {
   private:
     static void Emit(const std::string& text);
     static inline bool enabled_ = false;
+    static inline bool echo_ = true;
     static inline Listener listener_ = nullptr;
     static inline void* listenerContext_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/WindowedBackend.h"
+#include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Gui.h"
 
@@ -51,9 +52,21 @@ void InputModule::OnInput() {
     const bool scripted = !script_.idle();
     state_.BeginFrame();
     script_.EmitFrame(pending_);
-    state_.Apply(pending_);
+    std::deque<InputEvent>& events = source_ ? sourced_ : pending_;
+    if (source_) {
+        pending_.clear();
+        source_->EventsOf(Time::frameCount(), sourced_);
+    }
+    if (observer_) {
+        frameEvents_.assign(events.begin(), events.end());
+    }
+    state_.Apply(events);
+    if (observer_) {
+        // Apply takes events from the front; what is left waits for the next frame.
+        observer_->OnFrameInput(Time::frameCount(), frameEvents_.data(), frameEvents_.size() - events.size());
+    }
     // A window feeds the GUI from its mouse itself.
-    if (!window_ || scripted) {
+    if (!window_ || scripted || source_) {
         FeedGuiPointer();
     }
 }

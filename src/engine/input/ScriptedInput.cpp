@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
@@ -91,6 +92,13 @@ ScriptedInput& ScriptedInput::WaitForObject(std::string nameOrPath, int maxFrame
     return *this;
 }
 
+ScriptedInput& ScriptedInput::WaitUntilFrame(std::int64_t frame) {
+    Step s{Kind::WaitUntilFrame};
+    s.untilFrame = frame;
+    steps_.push_back(s);
+    return *this;
+}
+
 void ScriptedInput::Clear() {
     steps_.clear();
     if (fingerHeld_) {
@@ -124,7 +132,8 @@ void ScriptedInput::EmitFrame(std::deque<InputEvent>& out) {
     }
     while (!steps_.empty()) {
         Step& step = steps_.front();
-        const bool instant = step.kind == Kind::Axis || (step.kind == Kind::Wait && step.frames == 0);
+        const bool instant = step.kind == Kind::Axis || (step.kind == Kind::Wait && step.frames == 0) ||
+                             (step.kind == Kind::WaitUntilFrame && Time::frameCount() >= step.untilFrame);
         bool done = Play(step, out);
         if (done) {
             steps_.pop_front();
@@ -222,6 +231,8 @@ bool ScriptedInput::Play(Step& s, std::deque<InputEvent>& out) {
             return true;
         case Kind::Wait:
             return f + 1 >= s.frames;
+        case Kind::WaitUntilFrame:
+            return Time::frameCount() >= s.untilFrame;
         case Kind::WaitForObject: {
             Vector2 unused;
             if (FindObjectCenter(s.object, unused)) {

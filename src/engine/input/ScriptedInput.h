@@ -30,6 +30,8 @@ class ScriptedInput {
     ScriptedInput& PressGamepadButton(GamepadButton button, int frames = 1);
     ScriptedInput& SetGamepadAxis(GamepadAxis axis, float value);
     ScriptedInput& Wait(int frames);
+    // Holds the next steps back until the frame counter reaches `frame`.
+    ScriptedInput& WaitUntilFrame(std::int64_t frame);
     // Waits until the object is active (at most `maxFrames`; a warning when it never comes).
     ScriptedInput& WaitForObject(std::string nameOrPath, int maxFrames = 600);
 
@@ -45,7 +47,19 @@ class ScriptedInput {
     static bool FindObjectCenter(const std::string& nameOrPath, Vector2& out);
 
   private:
-    enum class Kind { Tap, TapObject, Drag, MoveTo, Release, Key, Pad, Axis, Wait, WaitForObject };
+    enum class Kind {
+        Tap,
+        TapObject,
+        Drag,
+        MoveTo,
+        Release,
+        Key,
+        Pad,
+        Axis,
+        Wait,
+        WaitForObject,
+        WaitUntilFrame
+    };
     struct Step {
         Kind kind;
         Vector2 from{0.f};
@@ -59,6 +73,7 @@ class ScriptedInput {
         float value = 0.f;
         int frame = 0;            // frames of this step already played
         std::int64_t finger = 0;  // the finger a tap or drag uses
+        std::int64_t untilFrame = 0;
     };
     // Plays one frame of the step; true when the step is over.
     bool Play(Step& step, std::deque<InputEvent>& out);
