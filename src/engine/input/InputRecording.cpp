@@ -229,6 +229,15 @@ bool ParseStep(std::string_view line, InputScriptStep& step, std::string& why) {
     return false;
 }
 
+bool IsRecordedLine(std::string_view line) {
+    for (std::string_view kind : {"t ", "e ", "d ", "n ", "end"}) {
+        if (line.substr(0, kind.size()) == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 const std::string* InputRecording::Find(std::string_view name) const {
@@ -409,8 +418,16 @@ bool ReadInputRecording(std::string_view text, InputRecording& out, std::string&
         error = fmt::format("line {}: {}", lineNo, why);
         return false;
     };
+    // What the last frame-count line vouches for, should the file have been cut short.
+    std::size_t traceAtCount = 0;
+    std::size_t eventsAtCount = 0;
+    std::size_t deltasAtCount = 0;
+    std::int64_t frameAtCount = 0;
     while (!text.empty()) {
         std::size_t nl = text.find('\n');
+        if (nl == std::string_view::npos && inBody && IsRecordedLine(text)) {
+            break;  // a last recorded line without its line break was torn by a crash
+        }
         std::string_view raw = text.substr(0, nl);
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         ++lineNo;
@@ -480,6 +497,10 @@ bool ReadInputRecording(std::string_view text, InputRecording& out, std::string&
             if (!frameOf(frame)) {
                 return fail("a frame count line needs a frame number (in order)");
             }
+            traceAtCount = out.trace.size();
+            eventsAtCount = out.events.size();
+            deltasAtCount = out.deltas.size();
+            frameAtCount = frame;
         } else if (word == "end") {
             if (!frameOf(frame) || !ParseUint64Hex(NextWord(rest), out.digest)) {
                 return fail("the end line needs the frame count and the trace digest");
@@ -499,8 +520,12 @@ bool ReadInputRecording(std::string_view text, InputRecording& out, std::string&
         error = "an empty file";
         return false;
     }
-    if (!out.complete) {
-        out.frames = lastFrame;
+    if (!out.complete && inBody && (frameAtCount > 0 || !out.trace.empty() || !out.events.empty())) {
+        // Cut short: keep what the last frame count vouches for (the rest may be half written).
+        out.trace.resize(traceAtCount);
+        out.events.resize(eventsAtCount);
+        out.deltas.resize(deltasAtCount);
+        out.frames = frameAtCount;
     }
     return true;
 }

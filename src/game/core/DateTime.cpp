@@ -7,6 +7,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/Time.h"
+
 namespace game {
 namespace {
 
@@ -93,10 +95,33 @@ std::int64_t DateTime::UnixSeconds() const {
     return seconds_ + kEpochDays * kSecondsPerDay;
 }
 
-DateTime DateTime::UtcNow() {
+std::int64_t DateTime::SystemUnixSeconds() {
     auto now = std::chrono::system_clock::now();
-    return FromUnixSeconds(std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count(),
-                           Kind::Utc);
+    return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+}
+
+std::int64_t DateTime::SystemUtcOffset() {
+    std::time_t t = static_cast<std::time_t>(SystemUnixSeconds());
+    std::tm local{};
+    return localtime_r(&t, &local) ? local.tm_gmtoff : 0;
+}
+
+void DateTime::PinClock(std::int64_t unixStart, std::int64_t utcOffset) {
+    pinned_ = true;
+    pinnedStart_ = unixStart;
+    pinnedOffset_ = utcOffset;
+}
+
+void DateTime::UnpinClock() {
+    pinned_ = false;
+}
+
+DateTime DateTime::UtcNow() {
+    if (pinned_) {
+        return FromUnixSeconds(pinnedStart_ + static_cast<std::int64_t>(engine::Time::unscaledTime()),
+                               Kind::Utc);
+    }
+    return FromUnixSeconds(SystemUnixSeconds(), Kind::Utc);
 }
 
 DateTime DateTime::Now() {
@@ -106,6 +131,9 @@ DateTime DateTime::Now() {
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == Kind::Local) {
         return *this;
+    }
+    if (pinned_) {
+        return DateTime(seconds_, Kind::Local).AddSeconds(pinnedOffset_);
     }
     std::time_t t = static_cast<std::time_t>(UnixSeconds());
     std::tm local{};
@@ -118,6 +146,9 @@ DateTime DateTime::ToLocalTime() const {
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ == Kind::Utc) {
         return *this;
+    }
+    if (pinned_) {
+        return DateTime(seconds_, Kind::Utc).AddSeconds(-pinnedOffset_);
     }
     std::tm local{};
     local.tm_year = Year() - 1900;

@@ -26,6 +26,15 @@ class DateTime {
     static DateTime Now();     // local time
     static DateTime UtcNow();  // universal time
 
+    // A recorded or replayed run pins the clock: it starts at `unixStart` and goes on with the
+    // run's own (unscaled) time, and local time is `utcOffset` seconds ahead of universal time,
+    // so the same frames see the same dates on any machine.
+    static void PinClock(std::int64_t unixStart, std::int64_t utcOffset);
+    static void UnpinClock();
+    // The machine's clock now: seconds since 1970 and its local offset from universal time.
+    static std::int64_t SystemUnixSeconds();
+    static std::int64_t SystemUtcOffset();
+
     // The saved form: "yyyy-MM-ddTHH:mm:ss", an optional fraction of a second (dropped) and an
     // optional "Z" (universal time; without it the kind is unspecified). Anything else: none.
     static std::optional<DateTime> Parse(std::string_view text);
@@ -56,6 +65,10 @@ class DateTime {
     DateTime(std::int64_t seconds, Kind kind) : seconds_(seconds), kind_(kind) {}
     static DateTime FromUnixSeconds(std::int64_t unixSeconds, Kind kind);
     std::int64_t UnixSeconds() const;
+
+    static inline bool pinned_ = false;
+    static inline std::int64_t pinnedStart_ = 0;
+    static inline std::int64_t pinnedOffset_ = 0;
 
     std::int64_t seconds_ = 0;  // since 0001-01-01T00:00:00
     Kind kind_ = Kind::Unspecified;

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "engine/app/Application.h"
+#include "engine/app/FrameClockBackend.h"
 #include "engine/app/FrameStats.h"
 #include "engine/app/WindowedBackend.h"
 #include "engine/audio/Audio.h"
@@ -20,15 +21,20 @@
 #include "engine/input/InputModule.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gallery/Gallery.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/CommandLineValues.h"
+#include "game/core/DateTime.h"
 #include "game/core/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/tables/ContentCheck.h"
 #include "game/data/tables/TableTemplates.h"
 #include "game/play/PlayManager.h"
+#include "game/replay/RecordedRun.h"
+#include "game/replay/RunRecorder.h"
+#include "game/replay/RunReplay.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/AdsStandIn.h"
 
@@ -114,6 +120,21 @@ void Configure(CLI::App& app, LaunchOptions& o) {
            "--ads", o.ads,
            "How the stand-in ads answer a rewarded video: finish (default), skip, fail, notloaded, none")
         ->check(CLI::IsMember({"finish", "skip", "fail", "notloaded", "none"}));
+    auto* record =
+        app.add_option("--record", o.record, "Write the run to FILE, to be played back with --replay")
+            ->type_name("FILE");
+    auto* input =
+        app.add_option("--input", o.input, "Play the taps and keys of the script FILE")->type_name("FILE");
+    auto* replay =
+        app.add_option("--replay", o.replay,
+                       "Play the recorded run FILE back (with --headless or in a window) and check "
+                       "that its trace comes out the same")
+            ->type_name("FILE");
+    // A replay takes everything that shaped the run from its file.
+    for (CLI::Option* shaping : {record, input, frames, seconds, mode, autoplay, app.get_option("--seed"),
+                                 app.get_option("--data-dir"), app.get_option("--scene")}) {
+        replay->excludes(shaping);
+    }
     app.set_version_flag("--version", std::string("horde-runner ") + engine::AppInfo::Version());
 }
 
@@ -207,19 +228,37 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
         std::cerr << "horde-runner: " << e.what() << " (--help lists the flags)\n";
         return {std::nullopt, 2};
     }
+    options.shapingArgs = ShapingArguments(args);
     return {options, 0};
 }
 
-int Run(const LaunchOptions& options) {
-    if (options.checkContent) {
-        return RunContentCheck(std::cout);
-    }
-    engine::Trace::SetEnabled(options.trace);
+namespace {
+
+// Every trace line also goes to the recorder or the replay's check.
+void TraceToRecorder(const std::string& line, void* recorder) {
+    static_cast<RunRecorder*>(recorder)->AddTraceLine(line);
+}
+void TraceToReplay(const std::string& line, void* replay) {
+    static_cast<RunReplay*>(replay)->OnTraceLine(line);
+}
+
+int RunGame(const LaunchOptions& options, RunReplay* replay, const RecordedSetup* recorded) {
+    const bool recording = !options.record.empty();
+    engine::Trace::SetEnabled(options.trace || recording || replay);
+    engine::Trace::SetEcho(options.trace);
     if (!options.dataDir.empty()) {
         engine::Paths::SetDataDirOverride(options.dataDir);
     }
     std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     engine::Random::InitState(seed);
+    engine::InputRecording script;
+    if (!options.input.empty()) {
+        std::string error;
+        if (!ReadRunFile(options.input, RunFile::InputScript, script, error)) {
+            std::cerr << "horde-runner: --input " << error << "\n";
+            return 2;
+        }
+    }
 
     if (options.headless && !options.screenshot.empty()) {
         std::cerr << "horde-runner: --screenshot needs a window; --headless has no GL to draw with\n";
@@ -228,6 +267,26 @@ int Run(const LaunchOptions& options) {
     std::optional<Screen> screen = OpenScreen(options);
     if (!screen) {
         return 1;
+    }
+    // Recorded and replayed runs keep their clocks to the frames, and the dates to the run.
+    RecordedSetup setup;
+    if (replay) {
+        setup = *recorded;
+        const engine::InputRecording& r = replay->recording();
+        screen->backend = std::make_unique<engine::FrameClockBackend>(
+            std::move(screen->backend), [&r](std::int64_t frame) { return r.DeltaOf(frame); },
+            setup.screenWidth, setup.screenHeight);
+        DateTime::PinClock(setup.clockStart, setup.utcOffset);
+    } else if (recording) {
+        screen->backend = std::make_unique<engine::FrameClockBackend>(std::move(screen->backend));
+        setup.seed = seed;
+        setup.args = options.shapingArgs;
+        setup.screenWidth = screen->backend->screenWidth();
+        setup.screenHeight = screen->backend->screenHeight();
+        setup.headless = options.headless;
+        setup.clockStart = DateTime::SystemUnixSeconds();
+        setup.utcOffset = DateTime::SystemUtcOffset();
+        DateTime::PinClock(setup.clockStart, setup.utcOffset);
     }
     engine::Application app(std::move(screen->backend));
     engine::FrameStats* stats = nullptr;
@@ -243,6 +302,22 @@ int Run(const LaunchOptions& options) {
     if (screen->window) {
         input.ListenTo(*screen->window);
     }
+    if (recording) {
+        // The saved data as the run found it, before the game reads (or first writes) it.
+        auto& recorder = app.AddModule<RunRecorder>();
+        std::string error;
+        if (!recorder.Open(options.record, RecordingHeader(setup), error)) {
+            std::cerr << "horde-runner: --record " << error << "\n";
+            return 2;
+        }
+        input.SetObserver(&recorder);
+        engine::Trace::SetListener(&TraceToRecorder, &recorder);
+    }
+    if (replay) {
+        input.SetSource(replay);
+        engine::Trace::SetListener(&TraceToReplay, replay);
+    }
+    QueueSteps(script.steps, input.script());
     // The saved documents are read (and on a first start written) before the first scene.
     PrepareRun();
     if (std::optional<AdsAnswer> ads = AdsStandIn::Parse(options.ads)) {
@@ -281,7 +356,67 @@ int Run(const LaunchOptions& options) {
     if (renderer && !options.screenshot.empty() && !renderer->SaveLastFrame(options.screenshot)) {
         return 1;
     }
-    return 0;
+    return replay ? replay->Verdict(frames, std::cerr) : 0;
+}
+
+// --replay: the recorded run's own command line, seed, screen, clock and saved data (in a fresh
+// folder), shown as this command line asks.
+int RunReplayFile(const LaunchOptions& options) {
+    engine::InputRecording recording;
+    RecordedSetup setup;
+    std::string error;
+    if (!ReadRunFile(options.replay, RunFile::Recording, recording, error)) {
+        std::cerr << "horde-runner: --replay " << error << "\n";
+        return 2;
+    }
+    if (!ReadSetup(recording, setup, error)) {
+        std::cerr << "horde-runner: --replay " << options.replay << ": " << error << "\n";
+        return 2;
+    }
+    ParseOutcome recorded = ParseCommandLine(setup.args);
+    if (!recorded.options) {
+        std::cerr << "horde-runner: --replay " << options.replay
+                  << ": its command line does not parse here\n";
+        return 2;
+    }
+    LaunchOptions run = *recorded.options;
+    run.headless = options.headless;
+    run.trace = options.trace;
+    run.screenshot = options.screenshot;
+    run.fullscreen = false;
+    run.windowWidth = setup.screenWidth;
+    run.windowHeight = setup.screenHeight;
+    run.seed = setup.seed;
+    run.frames = recording.frames;
+    run.seconds = -1.0;
+    const std::filesystem::path dir = MakeReplayDataDir(recording, error);
+    if (dir.empty()) {
+        std::cerr << "horde-runner: --replay " << error << "\n";
+        return 1;
+    }
+    run.dataDir = dir.string();
+    int code = 0;
+    {
+        RunReplay replay(std::move(recording));
+        code = RunGame(run, &replay, &setup);
+        engine::Trace::SetListener(nullptr, nullptr);
+    }
+    engine::PreferenceStore::CloseCurrent();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return code;
+}
+
+}  // namespace
+
+int Run(const LaunchOptions& options) {
+    if (options.checkContent) {
+        return RunContentCheck(std::cout);
+    }
+    if (!options.replay.empty()) {
+        return RunReplayFile(options);
+    }
+    return RunGame(options, nullptr, nullptr);
 }
 
 int Main(int argc, char** argv) {

@@ -28,6 +28,10 @@ struct LaunchOptions {
     bool autoplayLobby = false;
     int plays = 1;
     std::string ads = "finish";  // how the local ads back end answers (finish, skip, fail, notloaded, none)
+    std::string record;          // --record FILE: write the run down
+    std::string replay;          // --replay FILE: play a recorded run back and check its trace
+    std::string input;           // --input FILE: a script of taps and keys
+    std::vector<std::string> shapingArgs;  // the arguments a recording keeps
 };
 
 // Reads "WxH" (for example "540x960"); false when it is not two sizes from 1 to 16384.

@@ -1,0 +1,163 @@
+#include "game/replay/RecordedRun.h"
+
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "engine/platform/PreferenceStore.h"
+
+namespace game {
+namespace {
+
+struct Dropped {
+    std::string_view flag;
+    bool takesValue;
+};
+constexpr std::array<Dropped, 12> kDropped = {{
+    {"--record", true},
+    {"--replay", true},
+    {"--input", true},
+    {"--data-dir", true},
+    {"--screenshot", true},
+    {"--frames", true},
+    {"--seconds", true},
+    {"--window", true},
+    {"--seed", true},
+    {"--trace", false},
+    {"--headless", false},
+    {"--fullscreen", false},
+}};
+
+template <class N>
+bool ReadNumber(const std::string* text, N& out) {
+    if (!text) {
+        return false;
+    }
+    auto [p, ec] = std::from_chars(text->data(), text->data() + text->size(), out);
+    return ec == std::errc{} && p == text->data() + text->size();
+}
+
+}  // namespace
+
+std::vector<std::string> ShapingArguments(const std::vector<std::string>& args) {
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const std::string_view name = std::string_view(a).substr(0, a.find('='));
+        bool drop = false;
+        for (const Dropped& d : kDropped) {
+            if (name == d.flag) {
+                drop = true;
+                if (d.takesValue && a.find('=') == std::string::npos) {
+                    ++i;  // its value
+                }
+            }
+        }
+        if (!drop) {
+            kept.push_back(a);
+        }
+    }
+    return kept;
+}
+
+RunRecorder::Header RecordingHeader(const RecordedSetup& s) {
+    RunRecorder::Header h;
+    h.emplace_back("seed", std::to_string(s.seed));
+    for (const std::string& a : s.args) {
+        h.emplace_back("arg", a);
+    }
+    h.emplace_back("screen", fmt::format("{} {}", s.screenWidth, s.screenHeight));
+    h.emplace_back("headless", s.headless ? "1" : "0");
+    h.emplace_back("clock", fmt::format("{} {}", s.clockStart, s.utcOffset));
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    for (const std::string& key : store.Keys()) {
+        h.emplace_back("store", key + " " + store.GetString(key));
+    }
+    return h;
+}
+
+bool ReadRunFile(const std::filesystem::path& file, RunFile kind, engine::InputRecording& out,
+                 std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("{}: cannot be read ({})", file.string(), std::strerror(errno));
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string why;
+    if (!engine::ReadInputRecording(text.str(), out, why)) {
+        error = fmt::format("{}: {}", file.string(), why);
+        return false;
+    }
+    if (kind == RunFile::Recording && !out.steps.empty()) {
+        error = fmt::format("{}: an input script, not a recording (play it with --input)", file.string());
+        return false;
+    }
+    if (kind == RunFile::InputScript && !out.events.empty()) {
+        error = fmt::format("{}: a recording, not an input script (play it with --replay)", file.string());
+        return false;
+    }
+    return true;
+}
+
+bool ReadSetup(const engine::InputRecording& r, RecordedSetup& s, std::string& error) {
+    if (!ReadNumber(r.Find("seed"), s.seed)) {
+        error = "no seed";
+        return false;
+    }
+    s.args = r.FindAll("arg");
+    if (const std::string* screen = r.Find("screen")) {
+        if (std::sscanf(screen->c_str(), "%d %d", &s.screenWidth, &s.screenHeight) != 2 ||
+            s.screenWidth < 1 || s.screenHeight < 1 || s.screenWidth > 16384 || s.screenHeight > 16384) {
+            error = fmt::format("the screen size \"{}\" is not two sizes", *screen);
+            return false;
+        }
+    } else {
+        error = "no screen size";
+        return false;
+    }
+    const std::string* headless = r.Find("headless");
+    s.headless = !headless || *headless != "0";
+    const std::string* clock = r.Find("clock");
+    long long start = 0;
+    long long offset = 0;
+    if (!clock || std::sscanf(clock->c_str(), "%lld %lld", &start, &offset) != 2) {
+        error = "no clock";
+        return false;
+    }
+    s.clockStart = start;
+    s.utcOffset = offset;
+    return true;
+}
+
+std::filesystem::path MakeReplayDataDir(const engine::InputRecording& r, std::string& error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "horde-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        error = fmt::format("cannot make a data folder for the replay: {}", std::strerror(errno));
+        return {};
+    }
+    std::filesystem::path dir = pattern;
+    {
+        engine::PreferenceStore store(dir / engine::PreferenceStore::kFileName);
+        for (const std::string& entry : r.FindAll("store")) {
+            const std::size_t space = entry.find(' ');
+            store.SetString(entry.substr(0, space),
+                            space == std::string::npos ? "" : entry.substr(space + 1));
+        }
+        if (!store.Flush()) {
+            error = "cannot write the recorded saved data";
+            return {};
+        }
+    }
+    return dir;
+}
+
+}  // namespace game
