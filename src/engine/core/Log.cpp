@@ -4,16 +4,18 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
 
 struct LogState {
     std::shared_ptr<spdlog::logger> console;
-    LogLevel consoleLevel = LogLevel::Info;
-    bool consoleEnabled = true;
+    std::atomic<LogLevel> consoleLevel{LogLevel::Info};
+    std::atomic<bool> consoleEnabled{true};
     std::mutex mutex;
     std::vector<LogCapture*> captures;
+    std::atomic<int> captureCount{0};
 };
 
 LogState& State() {
@@ -57,6 +59,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
+bool Log::Wants(LogLevel level) {
+    const LogState& state = State();
+    return state.captureCount.load(std::memory_order_relaxed) > 0 ||
+           (state.consoleEnabled && level >= state.consoleLevel);
+}
+
 void Log::SetConsoleLevel(LogLevel level) {
     State().consoleLevel = level;
 }
@@ -68,12 +76,14 @@ LogCapture::LogCapture() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.captures.push_back(this);
+    ++state.captureCount;
 }
 
 LogCapture::~LogCapture() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     std::erase(state.captures, this);
+    --state.captureCount;
 }
 
 void LogCapture::Add(LogLevel level, std::string_view text) {

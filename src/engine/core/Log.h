@@ -18,23 +18,34 @@ class Log {
   public:
     template <class... Args>
     static void Debug(std::string_view format, Args&&... args) {
-        Write(LogLevel::Debug, Format(format, std::forward<Args>(args)...));
+        if (Wants(LogLevel::Debug)) {
+            Write(LogLevel::Debug, Format(format, std::forward<Args>(args)...));
+        }
     }
     template <class... Args>
     static void Info(std::string_view format, Args&&... args) {
-        Write(LogLevel::Info, Format(format, std::forward<Args>(args)...));
+        if (Wants(LogLevel::Info)) {
+            Write(LogLevel::Info, Format(format, std::forward<Args>(args)...));
+        }
     }
     template <class... Args>
     static void Warning(std::string_view format, Args&&... args) {
-        Write(LogLevel::Warning, Format(format, std::forward<Args>(args)...));
+        if (Wants(LogLevel::Warning)) {
+            Write(LogLevel::Warning, Format(format, std::forward<Args>(args)...));
+        }
     }
     template <class... Args>
     static void Error(std::string_view format, Args&&... args) {
-        Write(LogLevel::Error, Format(format, std::forward<Args>(args)...));
+        if (Wants(LogLevel::Error)) {
+            Write(LogLevel::Error, Format(format, std::forward<Args>(args)...));
+        }
     }
 
     // A message without placeholders, written verbatim (braces included).
     static void Write(LogLevel level, std::string_view message);
+    // Whether a message of this level goes anywhere (the console or a capture); messages
+    // nobody takes are not even formatted.
+    static bool Wants(LogLevel level);
 
     // Messages below this level are not printed (captures still see every line).
     static void SetConsoleLevel(LogLevel level);

@@ -130,14 +130,15 @@ void Scene::OnHierarchyActivationMaybeChanged(GameObject& root, bool wasActive) 
 
 void Scene::ApplyActivation(GameObject& root, bool nowActive) {
     Ref<GameObject> ref(root);
-    // Copy: callbacks may add components or children.
-    std::vector<Component*> comps;
+    // Callbacks may add components or children, or destroy them: work from references kept on
+    // a stack shared by the nested calls, so an activation change allocates nothing.
+    const std::size_t base = activationScratch_.size();
     for (auto& c : root.components_) {
-        comps.push_back(c.get());
+        activationScratch_.emplace_back(c.get());
     }
-    std::vector<Ref<Component>> refs(comps.begin(), comps.end());
-    for (auto& r : refs) {
-        Component* c = r.get();
+    const std::size_t componentsEnd = activationScratch_.size();
+    for (std::size_t i = base; i < componentsEnd; ++i) {
+        auto* c = static_cast<Component*>(activationScratch_[i].get());
         if (!c) {
             continue;
         }
@@ -150,19 +151,21 @@ void Scene::ApplyActivation(GameObject& root, bool nowActive) {
             routines_.StopAll(c);
         }
     }
-    if (!ref) {
-        return;
-    }
-    std::vector<Ref<GameObject>> children;
-    for (Transform* child : root.transform().children()) {
-        children.emplace_back(&child->gameObject());
-    }
-    for (auto& child : children) {
-        // Children that are inactive themselves were not affected.
-        if (GameObject* go = child.get(); go && go->activeSelf() && go->activeInHierarchy() == nowActive) {
-            ApplyActivation(*go, nowActive);
+    if (ref) {
+        for (Transform* child : root.transform().children()) {
+            activationScratch_.emplace_back(&child->gameObject());
+        }
+        const std::size_t childrenEnd = activationScratch_.size();
+        for (std::size_t i = componentsEnd; i < childrenEnd; ++i) {
+            // Children that are inactive themselves were not affected.
+            auto* go = static_cast<GameObject*>(activationScratch_[i].get());
+            if (go && go->activeSelf() && go->activeInHierarchy() == nowActive) {
+                ApplyActivation(*go, nowActive);
+            }
         }
     }
+    activationScratch_.erase(activationScratch_.begin() + static_cast<std::ptrdiff_t>(base),
+                             activationScratch_.end());
 }
 
 void Scene::Destroy(GameObject* object, float delay) {

@@ -128,6 +128,7 @@ class Scene {
     std::vector<PendingDestroy> pendingDestroy_;
     RoutineScheduler routines_;
     TagIndex tags_;
+    std::vector<Ref<Object>> activationScratch_;
     std::uint64_t nextSerial_ = 0;
     bool listsDirty_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/routine/FramePool.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -34,6 +35,14 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
         p.entry->current = {};
     }
     return std::noop_coroutine();
+}
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return detail::AllocateRoutineFrame(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    detail::FreeRoutineFrame(frame, size);
 }
 
 void Routine::promise_type::unhandled_exception() {

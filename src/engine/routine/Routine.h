@@ -91,6 +91,11 @@ struct Routine::promise_type {
     detail::RoutineEntry* entry = nullptr;
     std::coroutine_handle<> continuation;
 
+    // Coroutine frames come from free lists of a few sizes, so a state change (which starts
+    // routines) allocates nothing once the lists are warm.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
 

@@ -15,10 +15,17 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
     if (!routine.valid() || routine.done()) {
         return {};
     }
-    auto entry = std::make_unique<detail::RoutineEntry>();
+    std::unique_ptr<detail::RoutineEntry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<detail::RoutineEntry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        *entry = detail::RoutineEntry{};
+    }
     entry->id = nextId_++;
     entry->owner = owner;
-    entry->name = std::string(name);
+    entry->name.assign(name);
     entry->root = std::move(routine);
     entry->root.handle().promise().entry = entry.get();
     entry->current = entry->root.handle();
@@ -150,8 +157,17 @@ void RoutineScheduler::Compact() {
     if (!needsCompact_ || passDepth_ > 0) {
         return;
     }
-    std::erase_if(entries_,
-                  [](const std::unique_ptr<detail::RoutineEntry>& e) { return e->dead && !e->running; });
+    // Finished entries are kept for the next routines, so starting one allocates nothing.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->dead && !entries_[i]->running) {
+            entries_[i]->wait = detail::WaitFor{};
+            spare_.push_back(std::move(entries_[i]));
+        } else {
+            entries_[kept++] = std::move(entries_[i]);
+        }
+    }
+    entries_.resize(kept);
     needsCompact_ = false;
 }
 

@@ -58,6 +58,7 @@ class RoutineScheduler {
     void Compact();
 
     std::vector<std::unique_ptr<detail::RoutineEntry>> entries_;
+    std::vector<std::unique_ptr<detail::RoutineEntry>> spare_;
     std::uint64_t nextId_ = 1;
     int passDepth_ = 0;
     bool needsCompact_ = false;

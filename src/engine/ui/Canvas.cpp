@@ -74,7 +74,8 @@ void Canvas::SortedRoots(std::vector<Canvas*>& out) {
             out.push_back(c);
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // order_ is unique, so the order is total and an in-place sort needs no buffer.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder_ != b->sortingOrder_) {
             return a->sortingOrder_ < b->sortingOrder_;
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/FreeListAllocator.h"
 #include "game/core/GlobalDefines.h"
 
 namespace game {
@@ -24,7 +25,11 @@ class Buff {
     Buff(GlobalDefines::OBJECT_TYPE sender, TYPE type, float time, float value)
         : sender(sender), type(type), time(time), value(value) {}
 
-    std::shared_ptr<Buff> Clone() const { return std::make_shared<Buff>(sender, type, time, value); }
+    // Buffs come and go at every stun: their nodes are reused instead of allocated anew.
+    static std::shared_ptr<Buff> Make(GlobalDefines::OBJECT_TYPE sender, TYPE type, float time, float value) {
+        return std::allocate_shared<Buff>(engine::FreeListAllocator<Buff>{}, sender, type, time, value);
+    }
+    std::shared_ptr<Buff> Clone() const { return Make(sender, type, time, value); }
     bool IsInBuff() const { return time > 0.f || value > 0.f; }
     void FinishBuff() {
         time = 0.f;
@@ -42,7 +47,7 @@ class Buff {
 // A delivery of a new buff, as the actors' TakeBuff takes it.
 inline GlobalDefines::BuffDelivery MakeBuffDelivery(GlobalDefines::OBJECT_TYPE sender, Buff::TYPE type,
                                                     float time, float value) {
-    return GlobalDefines::BuffDelivery(std::make_shared<Buff>(sender, type, time, value));
+    return GlobalDefines::BuffDelivery(Buff::Make(sender, type, time, value));
 }
 
 }  // namespace game

@@ -12,17 +12,19 @@ int BuffManager::GetListIndex(Buff::TYPE type) const {
 }
 
 void BuffManager::SetBuff(const Buff& buff) {
-    std::shared_ptr<Buff> clone = buff.Clone();
-    const int index = GetListIndex(clone->type);
+    const int index = GetListIndex(buff.type);
     if (index < 0) {
-        _list.push_back(clone);
-        Send(clone->type, EVENT_TYPE::START);
+        _list.push_back(buff.Clone());
+        Send(buff.type, EVENT_TYPE::START);
         return;
     }
-    const bool wasInEffect = _list[static_cast<std::size_t>(index)]->IsInBuff();
-    _list[static_cast<std::size_t>(index)] = clone;
+    // The kind's entry takes the new values (no new node for a renewal).
+    Buff& kept = *_list[static_cast<std::size_t>(index)];
+    const bool wasInEffect = kept.IsInBuff();
+    const Buff::TYPE type = buff.type;
+    kept = buff;
     if (!wasInEffect) {
-        Send(clone->type, EVENT_TYPE::START);
+        Send(type, EVENT_TYPE::START);
     }
 }
 

@@ -87,7 +87,7 @@ engine::AudioSource* SoundManager::FreeEffectChannel() {
 }
 
 void SoundManager::PlayOneShot(std::string_view name) {
-    engine::Log::Write(engine::LogLevel::Debug, "PlayOneShot: " + std::string(name));
+    engine::Log::Debug("PlayOneShot: {}", name);
     if (!PreferencesDataManager::GetData().effectSoundOn) {
         return;
     }
