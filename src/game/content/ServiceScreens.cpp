@@ -4,6 +4,9 @@
 #include "game/content/UiKit.h"
 #include "game/services/AdMobAdapter.h"
 #include "game/services/AdsStandIn.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/LocalAnalyticsAdapter.h"
+#include "game/services/TapjoyPlacementAdapter.h"
 #include "game/services/VideoOverlay.h"
 
 namespace game::content {
@@ -75,6 +78,10 @@ GameObject* BuildServices() {
     if (AdsStandIn::answer() != AdsAnswer::NONE) {
         root.AddComponent<AdMobAdapter>()->overlay = overlay;
     }
+    root.AddComponent<TapjoyPlacementAdapter>()->settings = {
+        {"AppLaunch", false}, {"EnterLobby", true}, {"MainModeClear005", false}};
+    auto* analytics = root.AddComponent<AnalyticsManager>();
+    analytics->analytics.push_back(engine::Ref<AnalyticsAdapter>(root.AddComponent<LocalAnalyticsAdapter>()));
     return &root;
 }
 

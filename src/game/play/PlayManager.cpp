@@ -380,6 +380,7 @@ engine::Routine PlayManager::INITALIZE_DATA_EnterState() {
         ui->HideLoadingScreen();
     }
     if (GlobalData::isFirstLoading) {
+        ServicesAtFirstLoad();
         if (!UserDataManager::GetData().newbieVisited) {
             UserDataManager::TrunOutNewBieVisited();
             if (ui) {
@@ -414,6 +415,7 @@ engine::Routine PlayManager::READY_EnterState() {
     if (IsReadyState()) {
         SoundManager::Instance()->PlayBGM(_bgmName, true);
     }
+    ServicesAtLobby();
     GlobalData::isFirstLoading = false;
     co_return;
 }
@@ -508,6 +510,7 @@ engine::Routine PlayManager::PLAY_EnterState() {
         items->SetCurrLevel(currentlevel);
         items->StartRoutine(items->LoadItem());
     }
+    ServicesAtPlayStart();
 }
 
 void PlayManager::SetDropItemPosition() {
@@ -634,6 +637,7 @@ engine::Routine PlayManager::FINISH_MENU_EnterState() {
     } else if (ui) {
         ui->FailGame();
     }
+    ServicesAtFinish();
     UserDataManager::SetModeContinue(_playMode != GD::PLAY_MODE::MAIN);
     if (GlobalData::continueData.IsContinuePlay()) {
         GlobalData::continueData.Reset();

@@ -169,6 +169,12 @@ class PlayManager : public StateMachines {
     void FINISH_MENU_Update();
 
   private:
+    // The platform services' moments (placements, analytics).
+    void ServicesAtFirstLoad();
+    void ServicesAtLobby();
+    void ServicesAtPlayStart();
+    void ServicesAtFinish();
+
     void AndroidInputUpdate();
     void SetDropItemPosition();
     void LeavePlay();

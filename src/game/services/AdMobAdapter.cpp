@@ -1,21 +1,15 @@
 #include "game/services/AdMobAdapter.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "game/services/AdsStandIn.h"
+#include "game/services/RunLong.h"
 
 namespace game {
 
 void AdMobAdapter::Awake() {
-    if (_instance && _instance.get() != this) {
-        duplicate_ = true;
-        engine::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
-    gameObject().DontDestroyOnLoad();
+    duplicate_ = !KeepFirstForTheRun(this, _instance);
 }
 
 void AdMobAdapter::Start() {

@@ -23,6 +23,7 @@
 #include "game/play/PlayManager.h"
 #include "game/play/ScoreController.h"
 #include "game/services/AdMobAdapter.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/play/BossLifeInfo.h"
 #include "game/ui/play/StartMenu.h"
@@ -309,12 +310,26 @@ bool UIPlayManager::PlayRewardedVideo(const VideoCallback& callback) {
         return false;
     }
     engine::Trace::Line("rewarded video asked");
-    ads->ShowRewardedVideo([] {},
-                           [callback](const std::string& error, bool rewarded) {
-                               if (callback) {
-                                   callback(error, rewarded);
-                               }
-                           });
+    const GD::PLAY_MODE mode = GlobalData::playMode;
+    PlayManager* pm = PlayManager::Instance();
+    const int level = pm && pm->currentlevel > 0 ? pm->currentlevel : PlayManager::SavedLevelOf(mode);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        analytics->ClickWatchAD(mode, level);
+    }
+    ads->ShowRewardedVideo(
+        [mode, level] {
+            if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+                analytics->OpenedAD(mode, level);
+            }
+        },
+        [callback, mode, level](const std::string& error, bool rewarded) {
+            if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+                analytics->ClosedAD(mode, level);
+            }
+            if (callback) {
+                callback(error, rewarded);
+            }
+        });
     return true;
 }
 
