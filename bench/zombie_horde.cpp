@@ -10,6 +10,11 @@
 // no sounds; its allocations per frame are those of the play without zombies (N = 0: the UI's
 // event pass and the saved score). Its times are not a play's: nothing keeps the ghosts apart,
 // so they pile up on the car.
+//
+// "crush" and "chase" run the play as it is: pick-up items on the field, the fever gauge
+// filling. "crush_plain" takes the items and the fever gauge out of the play before the
+// warm-up, "crush_fever" keeps fever mode running for the whole measurement (the car rams the
+// horde): the difference is what the items and fever cost a frame.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -31,9 +36,11 @@
 #include "engine/ui/UIModule.h"
 #include "game/actors/enemy/Enemy.h"
 #include "game/actors/enemy/EnemyManager.h"
+#include "game/actors/item/DropItemManager.h"
 #include "game/core/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
+#include "game/play/FeverGuage.h"
 #include "game/play/PlayManager.h"
 
 #include "AllocationCount.h"
@@ -45,9 +52,11 @@ using GD = game::GlobalDefines;
 constexpr int kWarmUpFrames = 120;
 constexpr int kGhostLayer = 9;
 
+enum class Extras { AsPlayed, Plain, Fever };
+
 class HordePlay {
   public:
-    HordePlay(int zombies, bool contacts) {
+    HordePlay(int zombies, bool contacts, Extras extras = Extras::AsPlayed) {
         char pattern[] = "/tmp/horde-bench-XXXXXX";
         dir_ = mkdtemp(pattern) ? pattern : "/tmp";
         engine::PreferenceStore::CloseCurrent();
@@ -88,7 +97,25 @@ class HordePlay {
                 zombie->SetLayer(kGhostLayer);
             }
         }
+        if (extras == Extras::Plain) {
+            for (engine::GameObject* item : engine::FindGameObjectsWithTag("ITEM")) {
+                engine::Destroy(item);
+            }
+            if (game::DropItemManager* items = game::DropItemManager::InstanceOrNull()) {
+                engine::Destroy(&items->gameObject());
+            }
+            if (game::FeverGuage* gauge = game::FeverGuage::Instance()) {
+                engine::Destroy(&gauge->gameObject());
+            }
+        }
         for (int i = 0; i < kWarmUpFrames; ++i) {
+            app_->Step();
+        }
+        if (extras == Extras::Fever) {
+            if (game::FeverGuage* gauge = game::FeverGuage::Instance()) {
+                gauge->fevertimeDuration = 1e6f;
+            }
+            pm->FeverModeState(true);
             app_->Step();
         }
         ok_ = true;
@@ -120,9 +147,9 @@ class HordePlay {
     bool ok_ = false;
 };
 
-void BM_ZombieHordeFrame(benchmark::State& state, bool contacts) {
+void BM_ZombieHordeFrame(benchmark::State& state, bool contacts, Extras extras = Extras::AsPlayed) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    HordePlay play(static_cast<int>(state.range(0)), contacts);
+    HordePlay play(static_cast<int>(state.range(0)), contacts, extras);
     if (!play.ok()) {
         state.SkipWithError("the play did not start");
         return;
@@ -144,6 +171,18 @@ BENCHMARK_CAPTURE(BM_ZombieHordeFrame, crush, true)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZombieHordeFrame, crush_plain, true, Extras::Plain)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(300)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZombieHordeFrame, crush_fever, true, Extras::Fever)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(300)
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZombieHordeFrame, chase, false)

@@ -95,6 +95,7 @@ void DropItem::StartOperation(const engine::Vector3& pos) {
             t->gameObject().SetActive(true);
         }
     }
+    groundCheckIn_ = 0.f;
     engine::Trace::Line("item placed {} at ({:.1f}, {:.1f})", KindName(), pos.x, pos.z);
     SetState(STATE::APPEAR, true);
 }
@@ -174,6 +175,16 @@ void DropItem::APPEAR_Update() {
     if (items && items->isMagneticTime) {
         SetState(STATE::ATTRACT, false);
     }
+    // Every query brings the whole physics world up to date first, so a field of items looks
+    // for ground a few times a second rather than each one every frame: the floor under a
+    // resting item only changes as the arena's tiles move on.
+    groundCheckIn_ -= engine::Time::deltaTime();
+    if (groundCheckIn_ > 0.f) {
+        return;
+    }
+    // Spread over the interval, so the field never looks all in one frame.
+    static unsigned spread = 0;
+    groundCheckIn_ = kGroundCheckInterval * (1.f + static_cast<float>(spread++ % 8) / 8.f);
     if (!GroundBelow()) {
         SetState(STATE::DIE, false);
     }

@@ -31,6 +31,8 @@ class DropItem : public StateMachines {
 
   public:
     static constexpr float kAttractSpeed = 10.f;
+    // Seconds between two looks for the ground under a resting item.
+    static constexpr float kGroundCheckInterval = 0.25f;
 
     int ID() const { return _id; }
     bool _stopAction = false;
@@ -93,6 +95,7 @@ class DropItem : public StateMachines {
     void OnChangePlayState(PlayManager::STATE playState);
     bool GroundBelow() const;
     int _id = 0;
+    float groundCheckIn_ = 0.f;
     engine::EventHandle playStateHandle_ = 0;
     engine::EventHandle stopActionHandle_ = 0;
 };
