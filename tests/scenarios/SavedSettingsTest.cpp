@@ -9,6 +9,7 @@
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/play/PlayManager.h"
+#include "game/ui/lobby/UIDailyRewardSelect.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TutorialMessage.h"
 #include "game/ui/play/UIPlayManager.h"
@@ -31,6 +32,10 @@ class SavedSettings : public ::testing::Test {
     // A main-mode play from the lobby's start button, its tutorial closed, the vehicle driving.
     void StartMainPlay() {
         UIPlayManager* ui = UIPlayManager::Instance();
+        // The first lobby of a run opens the daily reward over the start menu.
+        if (ui->dailyrewardselect && ui->dailyrewardselect->IsShown()) {
+            ui->dailyrewardselect->HideUI();
+        }
         ui->startMenu->startBtn->Press();
         ASSERT_TRUE(game.RunUntil([&] { return ui->tutorialMsg && ui->tutorialMsg->IsShown(); }, 3.0));
         ui->tutorialMsg->closeBtn->Press();

@@ -75,16 +75,12 @@ void AutoPlayer::OnAfterLateUpdate() {
 }
 
 void AutoPlayer::InLobby() {
-    UIPlayManager* ui = UIPlayManager::Instance();
-    if (acted_ || !ui || !ui->startMenu || !Waited(0.5)) {
+    // One press at a time, each a moment after the last, as a player would.
+    if (!Waited(0.5) || engine::Time::unscaledTime() - lastPress_ < 0.4) {
         return;
     }
-    if (ui->IsLoadingScreenShown()) {
-        return;
-    }
-    if (Usable(ui->startMenu->startBtn)) {
-        acted_ = true;
-        Press(ui->startMenu->startBtn, "start");
+    if (lobby_.Step(options_.goToLobby, finishedPlays_)) {
+        lastPress_ = engine::Time::unscaledTime();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/app/Module.h"
+#include "game/autoplay/AutoLobby.h"
 #include "game/autoplay/AutoSteering.h"
 
 namespace game {
@@ -34,6 +35,8 @@ class AutoPlayer : public engine::Module {
 
     AutoPlayOptions options_;
     AutoSteering steering_;
+    AutoLobby lobby_;
+    double lastPress_ = -1.0;
     int lastState_ = -1;
     double stateSince_ = 0.0;
     bool acted_ = false;

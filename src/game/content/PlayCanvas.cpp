@@ -34,26 +34,9 @@ using engine::ui::TextAlignment;
 using ui::Layout;
 namespace pal = ui::palette;
 
-// Fills `text` from the language table whenever its object is enabled.
-void Localize(engine::ui::Text* text, int id) {
-    if (!text) {
-        return;
-    }
-    auto* loc = text->gameObject().AddComponent<LocalizedStaticText>();
-    engine::Ref<engine::ui::Text> ref(text);
-    loc->texts.push_back({id, [ref](const std::string& s) {
-                              if (ref) {
-                                  ref->SetText(s);
-                              }
-                          }});
-}
+using ui::Localize;
 
-engine::ui::Button* LocalizedButton(Transform* parent, const char* name, const Layout& l, int textId,
-                                    const Color& c, int fontSize = 34) {
-    engine::ui::Button* b = ui::MakeButton(parent, name, l, "", c, fontSize);
-    Localize(ui::ButtonLabel(*b), textId);
-    return b;
-}
+using ui::LocalizedButton;
 
 engine::ui::Text* Title(Transform* parent, const Layout& l, int size) {
     engine::ui::Text* t = ui::Label(parent, "Title", l, "HORDE RUNNER", size, pal::kAccent);

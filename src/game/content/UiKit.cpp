@@ -1,5 +1,7 @@
 #include "game/content/UiKit.h"
 
+#include "game/data/tables/LocalizedStaticText.h"
+
 namespace game::ui {
 
 using engine::Vector2;
@@ -88,6 +90,26 @@ engine::ui::Button* MakeButton(engine::Transform* parent, std::string name, cons
 engine::ui::Text* ButtonLabel(engine::ui::Button& button) {
     engine::Transform* t = button.transform().Find("Text");
     return t ? t->gameObject().GetComponent<engine::ui::Text>() : nullptr;
+}
+
+void Localize(engine::ui::Text* text, int id) {
+    if (!text) {
+        return;
+    }
+    auto* loc = text->gameObject().AddComponent<LocalizedStaticText>();
+    engine::Ref<engine::ui::Text> ref(text);
+    loc->texts.push_back({id, [ref](const std::string& s) {
+                              if (ref) {
+                                  ref->SetText(s);
+                              }
+                          }});
+}
+
+engine::ui::Button* LocalizedButton(engine::Transform* parent, const char* name, const Layout& l, int textId,
+                                    const engine::Color& c, int fontSize) {
+    engine::ui::Button* b = MakeButton(parent, name, l, "", c, fontSize);
+    Localize(ButtonLabel(*b), textId);
+    return b;
 }
 
 }  // namespace game::ui

@@ -57,5 +57,10 @@ engine::ui::Image* Icon(engine::Transform* parent, std::string name, const Layou
 engine::ui::Button* MakeButton(engine::Transform* parent, std::string name, const Layout& layout,
                                std::string_view label, const engine::Color& color, int fontSize = 34);
 engine::ui::Text* ButtonLabel(engine::ui::Button& button);
+// Fills `text` from the language table (text id `id`) whenever its object is enabled.
+void Localize(engine::ui::Text* text, int id);
+// A button whose label is the language table's text `textId`.
+engine::ui::Button* LocalizedButton(engine::Transform* parent, const char* name, const Layout& l, int textId,
+                                    const engine::Color& c, int fontSize = 34);
 
 }  // namespace game::ui

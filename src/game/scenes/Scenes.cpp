@@ -3,10 +3,15 @@
 #include "engine/core/SceneManager.h"
 #include "game/content/BossGallery.h"
 #include "game/content/BossTemplates.h"
+#include "game/content/ChaSelectTemplates.h"
+#include "game/content/CharacterIcons.h"
+#include "game/content/DailyRewardTemplates.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/HordeGallery.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/JoystickPanel.h"
+#include "game/content/LobbyIcons.h"
+#include "game/content/ModeSelectTemplates.h"
 #include "game/content/PlayCanvas.h"
 #include "game/content/PlayerVehicles.h"
 #include "game/content/PointerTemplates.h"
@@ -21,6 +26,11 @@ namespace game {
 
 void RegisterScenes() {
     content::RegisterUiTemplates();
+    content::RegisterModeSelectTemplates();
+    content::RegisterChaSelectTemplates();
+    content::RegisterDailyRewardTemplates();
+    content::RegisterCharacterIcons();
+    content::RegisterLobbyIcons();
     content::RegisterPlayerTemplates();
     content::RegisterJoystickSprites();
     content::RegisterVehicleGallery();

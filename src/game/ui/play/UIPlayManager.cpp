@@ -17,6 +17,7 @@
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/data/saved/UserScoreDataManager.h"
+#include "game/data/tables/TableDailyReward.h"
 #include "game/data/tables/TableLanguage.h"
 #include "game/data/tables/TableMode.h"
 #include "game/play/FeverGuage.h"
@@ -25,6 +26,10 @@
 #include "game/services/AdMobAdapter.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/lobby/DailyRewardClock.h"
+#include "game/ui/lobby/UIChaSelect.h"
+#include "game/ui/lobby/UIDailyRewardSelect.h"
+#include "game/ui/lobby/UIModeSelect.h"
 #include "game/ui/play/BossLifeInfo.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
@@ -57,7 +62,11 @@ void UIPlayManager::Awake() {
 }
 
 void UIPlayManager::Update() {
-    // The daily-reward select shows the time left; it joins with the lobby panels.
+    UIDailyRewardSelect* daily = dailyrewardselect.get();
+    if (daily && DailyRewardClock::IsSet(UserDataManager::GetData().targettime)) {
+        target = DailyRewardClock::SavedTarget();
+        daily->SetLeftTime(target);
+    }
 }
 
 void UIPlayManager::SetBlur(bool on) {
@@ -115,19 +124,23 @@ engine::Routine UIPlayManager::LoadDailyReward() {
     lastLoaded_.reset();
     co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_DAILYREWARDSELECT),
                     std::string(GD::ASSET_UI_DAILYREWARDESELECT));
-    dailyrewardselect = lastLoaded_;
+    dailyrewardselect = lastLoaded_ ? lastLoaded_->GetComponent<UIDailyRewardSelect>() : nullptr;
+    // A new player's counter starts at 0, before any day: the first lobby opens day 1.
+    if (UserDataManager::GetData().play_days < DailyRewardClock::kFirstDay) {
+        UserDataManager::SetPlayDay(DailyRewardClock::kFirstDay);
+    }
 }
 
 engine::Routine UIPlayManager::LoadModeSelect() {
     lastLoaded_.reset();
     co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_MODESELECT), std::string(GD::ASSET_UI_MODESELECT));
-    modeselect = lastLoaded_;
+    modeselect = lastLoaded_ ? lastLoaded_->GetComponent<UIModeSelect>() : nullptr;
 }
 
 engine::Routine UIPlayManager::LoadChaSelect() {
     lastLoaded_.reset();
     co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_CHASELECT), std::string(GD::ASSET_UI_CHASELECT));
-    chaSelect = lastLoaded_;
+    chaSelect = lastLoaded_ ? lastLoaded_->GetComponent<UIChaSelect>() : nullptr;
 }
 
 engine::Routine UIPlayManager::LoadTutorial() {
@@ -267,11 +280,15 @@ void UIPlayManager::JoystickFeverImage(bool on) {
 // ---- daily timer -----------------------------------------------------------------------------
 
 void UIPlayManager::TimeCheck() {
-    // DateTime keeps whole seconds, so `now` is already cut to the second.
-    DateTime now = DateTime::Now();
-    DateTime target = now.AddSeconds(24 * 60 * 60);
+    const DateTime now = DailyRewardClock::Now();
+    target = DailyRewardClock::NextTarget(now);
     UserDataManager::SetTargetTime(target);
-    const std::int64_t seconds = target.SecondsSince(now);
+    timespan = target.SecondsSince(now);
+    ScheduleTimePass(timespan);
+}
+
+void UIPlayManager::ScheduleTimePass(std::int64_t seconds) {
+    // One wait at a time: a new schedule replaces the previous one.
     StopRoutine("OnTimePass");
     StartRoutine(OnTimePassAfter(static_cast<float>(seconds)), "OnTimePass");
 }
@@ -282,11 +299,20 @@ engine::Routine UIPlayManager::OnTimePassAfter(float seconds) {
 }
 
 void UIPlayManager::OnTimePass() {
-    int day = UserDataManager::GetData().play_days + 1;
+    // The wait runs in game time, which runs behind the wall clock across pauses and ahead of
+    // it on a fixed headless clock: the saved target decides whether the day has come.
+    const DateTime now = DailyRewardClock::Now();
+    const DateTime saved = DailyRewardClock::SavedTarget();
+    if (now < saved) {
+        ScheduleTimePass(saved.SecondsSince(now));
+        return;
+    }
+    const int day = UserDataManager::GetData().play_days + 1;
     UserDataManager::SetPlayDay(day);
     if (day > UserDataManager::MAX_PLAY_DAYS) {
         return;
     }
+    engine::Trace::Line("daily reward day {}", day);
     TimeCheck();
     PlayManager* pm = PlayManager::Instance();
     if (pm && !pm->IsPlayState() && !pm->IsEndGame()) {
@@ -295,7 +321,17 @@ void UIPlayManager::OnTimePass() {
 }
 
 bool UIPlayManager::IsTodaysDailyRewardUntaken() const {
-    return !UserDataManager::GetDailyCheck(UserDataManager::GetData().play_days);
+    TableDailyReward* table = TableDailyReward::Instance();
+    if (!table) {
+        return false;
+    }
+    const int days = UserDataManager::GetData().play_days;
+    for (const auto& [day, row] : table->dicData) {
+        if (DailyRewardClock::CanClaim(days, day) && !UserDataManager::GetDailyCheck(day)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- rewarded video --------------------------------------------------------------------------
@@ -336,8 +372,15 @@ bool UIPlayManager::PlayRewardedVideo(const VideoCallback& callback) {
 // ---- forwards --------------------------------------------------------------------------------
 
 void UIPlayManager::OnClickStartBtn() {
+    // Whatever lobby panel is open closes as the play starts.
     if (modeselect) {
-        modeselect->SetActive(false);
+        modeselect->CloseForPlay();
+    }
+    if (chaSelect) {
+        chaSelect->CloseForPlay();
+    }
+    if (dailyrewardselect) {
+        dailyrewardselect->CloseForPlay();
     }
     if (startMenu) {
         startMenu->InactiveStartBtn();
@@ -384,7 +427,7 @@ void UIPlayManager::OnClickOpenModeSelectUI() {
         return;
     }
     SetBlur(true);
-    modeselect->SetActive(true);
+    modeselect->ShowUI();
     if (startMenu) {
         startMenu->CloseMenu();
     }
@@ -397,7 +440,7 @@ void UIPlayManager::OpenChaSelectMenu() {
         return;
     }
     SetBlur(true);
-    chaSelect->SetActive(true);
+    chaSelect->ShowUI();
     if (startMenu) {
         startMenu->CloseMenu();
     }
@@ -405,12 +448,36 @@ void UIPlayManager::OpenChaSelectMenu() {
 
 void UIPlayManager::OpenDailyRewardUI() {
     if (!dailyrewardselect) {
-        return;  // the daily reward joins with the lobby
+        return;
     }
     SetBlur(true);
-    dailyrewardselect->SetActive(true);
+    dailyrewardselect->ShowUI();
     if (startMenu) {
         startMenu->CloseMenu();
+    }
+}
+
+void UIPlayManager::ShowModeMessageBox(const TableModeDataMode& row) {
+    if (modeselect) {
+        modeselect->SelectedMode(row);
+    }
+}
+
+void UIPlayManager::ShowChaMessageBox(int lockedplayerID) {
+    if (chaSelect) {
+        chaSelect->OpenMessageWindow(lockedplayerID);
+    }
+}
+
+void UIPlayManager::SetModeButtonsUnloaded() {
+    if (modeselect && modeselect->modeScroll) {
+        modeselect->modeScroll->ClearUnits();
+    }
+    if (chaSelect && chaSelect->chaScroll) {
+        chaSelect->chaScroll->ClearUnits();
+    }
+    if (dailyrewardselect && dailyrewardselect->dailyRewardScroll) {
+        dailyrewardselect->dailyRewardScroll->ClearUnits();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/DateTime.h"
 #include "game/core/GlobalDefines.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ class StartMenu;
 class UIFinishMenu;
 class UIContinueMenu;
 class UILoading;
+class UIModeSelect;
+class UIChaSelect;
+class UIDailyRewardSelect;
+struct TableModeDataMode;
 class TutorialMessage;
 class JoystickSpawn;
 class FeverGuage;
@@ -63,9 +68,14 @@ class UIPlayManager : public engine::Component {
     engine::Ref<BossLifeInfo> bosslifeInfo;
     engine::Ref<JoystickSpawn> joystickSpawn;
     engine::Ref<FeverGuage> feverGuage;
-    engine::Ref<engine::GameObject> modeselect;
-    engine::Ref<engine::GameObject> dailyrewardselect;
-    engine::Ref<engine::GameObject> chaSelect;
+    engine::Ref<UIModeSelect> modeselect;
+    engine::Ref<UIDailyRewardSelect> dailyrewardselect;
+    engine::Ref<UIChaSelect> chaSelect;
+    // The daily reward's cards are set up (cleared when its panel hides).
+    bool openDailyRewardUI = false;
+    // The end of the current daily-reward wait, and the time to it when it was set.
+    DateTime target;
+    std::int64_t timespan = 0;
     engine::Ref<engine::GameObject> setting;
     engine::Ref<engine::GameObject> settingPause;
     std::array<PlayMessageInfo, 4> playMessageInfos;
@@ -118,7 +128,10 @@ class UIPlayManager : public engine::Component {
     void OnClickOpenModeSelectUI();
     void OpenChaSelectMenu();
     void OpenDailyRewardUI();
-    void SetModeButtonsUnloaded() {}
+    // The lobby lists build their cards afresh at their next opening.
+    void SetModeButtonsUnloaded();
+    void ShowModeMessageBox(const TableModeDataMode& row);
+    void ShowChaMessageBox(int lockedplayerID);
     void InitTopMenu(int gold);
     void TopMenuCountGold(int gold);
     void ShowTopMenuChildren();
@@ -169,6 +182,7 @@ class UIPlayManager : public engine::Component {
     engine::Routine ShowMessage(MESSAGE_TYPE type);
     engine::Routine OnTimePassAfter(float seconds);
     void OnTimePass();
+    void ScheduleTimePass(std::int64_t seconds);
     engine::Ref<UILoading> loading_;
     engine::Ref<engine::GameObject> lastLoaded_;
     std::map<std::string, engine::Ref<GameObjectPool>, std::less<>> _dicPool;

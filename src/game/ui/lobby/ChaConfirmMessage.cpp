@@ -1,0 +1,54 @@
+#include "game/ui/lobby/ChaConfirmMessage.h"
+
+#include "game/data/saved/PlayerDataManager.h"
+#include "game/ui/lobby/UIChaScrollList.h"
+#include "game/ui/lobby/UIChaSelect.h"
+#include "game/ui/lobby/UILobbyPanel.h"
+
+namespace game {
+
+void ChaConfirmMessage::Awake() {
+    if (buyButton) {
+        buyButton->onClick.Subscribe([this] { BuyChat(); });
+    }
+    if (cancelButton) {
+        cancelButton->onClick.Subscribe([this] { BackToChaSelect(); });
+    }
+}
+
+void ChaConfirmMessage::ShowUI() {
+    if (gameObject().activeSelf()) {
+        return;
+    }
+    const bool japanese = LobbyInJapanese();
+    if (txtBuy) {
+        txtBuy->SetText(japanese ? localBuy.japanese : localBuy.english);
+    }
+    if (txtCancel) {
+        txtCancel->SetText(japanese ? localCancel.japanese : localCancel.english);
+    }
+    gameObject().SetActive(true);
+}
+
+void ChaConfirmMessage::BuyChat() {
+    if (UIChaSelect* panel = UIChaSelect::Instance()) {
+        panel->BuyLockedPlayer();
+    }
+    HideUI();
+}
+
+void ChaConfirmMessage::BackToChaSelect() {
+    HideUI();
+}
+
+void ChaConfirmMessage::HideUI() {
+    UIChaSelect* panel = UIChaSelect::Instance();
+    if (panel && panel->chaScroll) {
+        panel->chaScroll->CheckButtons();
+    }
+    if (gameObject().activeSelf()) {
+        gameObject().SetActive(false);
+    }
+}
+
+}  // namespace game

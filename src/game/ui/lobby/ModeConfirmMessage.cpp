@@ -1,0 +1,68 @@
+#include "game/ui/lobby/ModeConfirmMessage.h"
+
+#include "engine/core/Trace.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GlobalData.h"
+#include "game/data/saved/UserDataManager.h"
+#include "game/play/PlayManager.h"
+#include "game/ui/lobby/UIModeSelect.h"
+#include "game/ui/lobby/UIModeUnit.h"
+#include "game/ui/play/StartMenu.h"
+#include "game/ui/play/UIPlayManager.h"
+
+namespace game {
+
+void ModeConfirmMessage::Awake() {
+    if (playButton) {
+        playButton->onClick.Subscribe([this] { GameStart(); });
+    }
+    if (cancelButton) {
+        cancelButton->onClick.Subscribe([this] { BackToModeSelect(); });
+    }
+}
+
+void ModeConfirmMessage::ShowUI() {
+    if (!gameObject().activeSelf()) {
+        gameObject().SetActive(true);
+    }
+}
+
+void ModeConfirmMessage::HideUI() {
+    if (gameObject().activeSelf()) {
+        gameObject().SetActive(false);
+    }
+}
+
+void ModeConfirmMessage::Init(const TableMode::DataMode& modedata) {
+    if (txtMessage) {
+        UIPlayManager* ui = UIPlayManager::Instance();
+        txtMessage->SetText(ui ? ui->SetLocalizedText(modedata.langNameID) : modedata.modeName);
+    }
+    ShowModeIcon(imgMode.get(), modedata.modeName);
+}
+
+void ModeConfirmMessage::GameStart() {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    engine::Trace::Line("mode chosen {} level {}", EnumName(GlobalData::playMode),
+                        PlayManager::SavedLevelOf(GlobalData::playMode));
+    if (ui && ui->startMenu) {
+        ui->startMenu->InactiveStartBtn();
+    }
+    if (UIModeSelect* panel = UIModeSelect::Instance()) {
+        panel->ButtonInavtive();
+    }
+    if (!UserDataManager::GetData().skipHomeMenu) {
+        if (ui) {
+            ui->OnClickStartBtn();
+        }
+        HideUI();
+    } else if (PlayManager* pm = PlayManager::Instance()) {
+        pm->OnClickRetryOrChaneModeOrStartNextStage();
+    }
+}
+
+void ModeConfirmMessage::BackToModeSelect() {
+    HideUI();
+}
+
+}  // namespace game
