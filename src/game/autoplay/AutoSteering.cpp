@@ -14,6 +14,7 @@
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/player/PlayJoystick.h"
 #include "game/actors/player/Player.h"
+#include "game/core/GlobalData.h"
 #include "game/play/PlayManager.h"
 
 namespace game {
@@ -23,6 +24,9 @@ namespace {
 constexpr int kDecisionFrames = 6;
 constexpr float kThreatRadius = 9.f;
 constexpr float kGoalRadius = 120.f;
+// The joystick is held past the wanted heading: the car eases toward the stick, and without the
+// lead it circles a close target instead of reaching it.
+constexpr float kSteerGain = 2.f;
 constexpr float kTurnDeadBand = 10.f;  // degrees
 
 engine::ScriptedInput* Script() {
@@ -78,7 +82,7 @@ void AutoSteering::Drive(PlayManager& pm) {
     if (pm.touchMode() == GlobalDefines::TOUCH_MODE::DUAL) {
         SteerTwoHanded(*player, desired);
     } else {
-        SteerOneHanded(desired);
+        SteerOneHanded(Sharpened(forward_, desired));
     }
 }
 
@@ -107,6 +111,13 @@ void AutoSteering::Look(const engine::Vector3& from, bool fever) {
     const bool ramBoss = fever && !(enemies && enemies->Boss5Shield());
     if (ramBoss) {
         AddNearest(scene, from, "ENEMYBOSS");
+    }
+    // Where the stage counts humans, the exit and a waiting human still come before a ram.
+    const GlobalDefines::PLAY_MODE mode = GlobalData::playMode;
+    const bool rescuing = mode == GlobalDefines::PLAY_MODE::RESCUE || mode == GlobalDefines::PLAY_MODE::MAIN;
+    if (fever && rescuing) {
+        AddNearest(scene, from, "EXIT");
+        AddNearest(scene, from, "FINDME");
     }
     if (fever) {
         AddNearest(scene, from, "ENEMY");
@@ -153,6 +164,16 @@ engine::Vector3 AutoSteering::Wander() {
     }
     wanderFrames_ -= kDecisionFrames;
     return engine::math::Euler(0.f, wanderYaw_, 0.f) * engine::math::kForward;
+}
+
+engine::Vector3 AutoSteering::Sharpened(const engine::Vector3& forward, const engine::Vector3& desired) {
+    const engine::Vector3 ahead = engine::math::Normalized(engine::math::Flat(forward));
+    if (engine::math::SqrMagnitude(ahead) < 1e-6f) {
+        return desired;
+    }
+    const float angle = engine::math::SignedAngle(ahead, desired, engine::math::kUp);
+    const float sharper = std::clamp(angle * kSteerGain, -170.f, 170.f);
+    return engine::math::Euler(0.f, sharper, 0.f) * ahead;
 }
 
 void AutoSteering::SteerOneHanded(const engine::Vector3& desired) {

@@ -41,6 +41,8 @@ class AutoSteering {
     };
     static engine::Vector3 Desired(const engine::Vector3& from, const engine::Vector3& forward,
                                    const engine::Vector3& wander, const Around& around);
+    // The stick's direction for a wanted heading: the turn from `forward` doubled (at most 170°).
+    static engine::Vector3 Sharpened(const engine::Vector3& forward, const engine::Vector3& desired);
 
   private:
     void Look(const engine::Vector3& from, bool fever);
