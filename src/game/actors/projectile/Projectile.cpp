@@ -19,15 +19,21 @@ void Projectile::OnAwake() {
     _isDie = false;
     _stopAction = false;
     explosionDuration = GD::explosionDuration;
+    // Listens for its whole life rather than while enabled: a pooled shot is enabled at every
+    // launch, and a subscription each time would cost heap work per shot. Inactive, it ignores.
+    playStateSub_ = PlayManager::OnChangePlayState.Subscribe([this](PlayManager::STATE s) {
+        if (gameObject().activeInHierarchy()) {
+            OnChangePlayState(s);
+        }
+    });
+    stopActionSub_ = PlayManager::OnChangeStopAction.Subscribe([this](bool stop) {
+        if (gameObject().activeInHierarchy()) {
+            OnChangeStopAction(stop);
+        }
+    });
 }
 
-void Projectile::OnEnable() {
-    playStateSub_ =
-        PlayManager::OnChangePlayState.Subscribe([this](PlayManager::STATE s) { OnChangePlayState(s); });
-    stopActionSub_ = PlayManager::OnChangeStopAction.Subscribe([this](bool stop) { OnChangeStopAction(stop); });
-}
-
-void Projectile::OnDisable() {
+void Projectile::OnDestroy() {
     PlayManager::OnChangePlayState.Unsubscribe(playStateSub_);
     PlayManager::OnChangeStopAction.Unsubscribe(stopActionSub_);
 }

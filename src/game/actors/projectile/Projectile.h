@@ -72,8 +72,7 @@ class Projectile : public StateMachines {
     const engine::Vector3& startPosition() const { return _startPosition; }
     bool IsDie() const { return _isDie; }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnDestroy() override;
 
   protected:
     void OnAwake() override;
