@@ -68,6 +68,10 @@ bool SyncFolder(const std::filesystem::path& dir, std::string& error) {
 
 }  // namespace
 
+bool CreateFolders(const std::filesystem::path& dir, std::string& error) {
+    return MakeFolders(dir, error);
+}
+
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
     const std::filesystem::path dir = file.parent_path();
     if (!MakeFolders(dir, error)) {

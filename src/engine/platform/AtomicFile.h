@@ -12,6 +12,10 @@ namespace engine {
 // false with the reason in `error`; the old file is then untouched.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
+// Creates the missing folders of `dir`, readable by the user only (mode 0700). Returns false
+// with the reason in `error`.
+bool CreateFolders(const std::filesystem::path& dir, std::string& error);
+
 // Reads a whole file. Returns false with the reason in `error` when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error);
 

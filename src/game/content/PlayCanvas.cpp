@@ -7,6 +7,7 @@
 #include "game/content/FeverHud.h"
 #include "game/content/JoystickPanel.h"
 #include "game/content/PointerTemplates.h"
+#include "game/content/SaveNotice.h"
 #include "game/content/UiKit.h"
 #include "game/core/Fader.h"
 #include "game/core/GlobalData.h"
@@ -380,6 +381,7 @@ GameObject* BuildPlayCanvas() {
     ui->continueMenu = BuildContinueMenu(root);
     ui->finishMenu = BuildFinishMenu(root);
     ui->videoFailPanel = BuildVideoFailPanel(root);
+    BuildSaveProblemNotice(root);
     return &canvas->gameObject();
 }
 

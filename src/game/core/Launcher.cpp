@@ -20,6 +20,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
@@ -242,12 +243,38 @@ void TraceToReplay(const std::string& line, void* replay) {
     static_cast<RunReplay*>(replay)->OnTraceLine(line);
 }
 
+// Waits for the last save to reach the disk. When it did not, says so on stderr (the player was
+// told on screen while it happened) and answers false.
+bool ProgressSaved() {
+    engine::PreferenceStore* store = engine::PreferenceStore::CurrentIfOpen();
+    if (!store || store->Flush()) {
+        return true;
+    }
+    std::cerr << "horde-runner: the progress of this run could not be saved (" << store->SaveProblem()
+              << "); the saved data keeps its last good state\n";
+    return false;
+}
+
 int RunGame(const LaunchOptions& options, RunReplay* replay, const RecordedSetup* recorded) {
     const bool recording = !options.record.empty();
     engine::Trace::SetEnabled(options.trace || recording || replay);
     engine::Trace::SetEcho(options.trace);
     if (!options.dataDir.empty()) {
         engine::Paths::SetDataDirOverride(options.dataDir);
+    }
+    // One copy of the game per data folder, for the whole run: two would each write their own
+    // progress over the other's. A folder that cannot be locked because it cannot be written is
+    // no reason to stop: the saves fail too, and that is shown to the player.
+    engine::DataFolderLock::Outcome folder = engine::DataFolderLock::Take(engine::Paths::DataDir());
+    if (folder.inUse) {
+        std::cerr << "horde-runner: the data folder " << engine::Paths::DataDir().string()
+                  << " is in use: " << folder.problem
+                  << "; close it first, or start with another --data-dir\n";
+        return 2;
+    }
+    if (!folder.lock) {
+        engine::Log::Warning("Launcher: can't lock the data folder ({0}); going on without the lock",
+                             folder.problem);
     }
     std::uint32_t seed = options.seed.value_or(static_cast<std::uint32_t>(std::time(nullptr)));
     engine::Random::InitState(seed);
@@ -353,10 +380,12 @@ int RunGame(const LaunchOptions& options, RunReplay* replay, const RecordedSetup
     if (stats) {
         std::cout << "horde-runner: " << stats->Summary() << std::endl;
     }
+    const bool saved = ProgressSaved();
     if (renderer && !options.screenshot.empty() && !renderer->SaveLastFrame(options.screenshot)) {
         return 1;
     }
-    return replay ? replay->Verdict(frames, std::cerr) : 0;
+    const int verdict = replay ? replay->Verdict(frames, std::cerr) : 0;
+    return verdict != 0 ? verdict : saved ? 0 : 1;
 }
 
 // --replay: the recorded run's own command line, seed, screen, clock and saved data (in a fresh
