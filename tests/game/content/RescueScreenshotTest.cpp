@@ -27,14 +27,14 @@ TEST(RescueScreenshot, HumansAndTheExitShowInTheirOwnColours) {
     };
     const Colour colours[] = {
         {"the rings' yellow", [](const std::uint8_t* p) { return p[0] > 200 && p[1] > 160 && p[2] < 90; },
-         400},
+         3000},
         {"the help signs' red mark",
-         [](const std::uint8_t* p) { return p[0] > 180 && p[1] < 80 && p[2] < 80; }, 40},
+         [](const std::uint8_t* p) { return p[0] > 180 && p[1] < 80 && p[2] < 80; }, 250},
         {"the signs' white", [](const std::uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; },
-         200},
+         3000},
         {"the exit pad's green",
          [](const std::uint8_t* p) { return p[1] > 170 && p[0] < 120 && p[2] < 150 && p[1] > p[0] + 80; },
-         2000},
+         8000},
     };
     for (const Colour& c : colours) {
         const int n = test::CountPixels(*image, c.is);
