@@ -113,6 +113,8 @@ class UIPlayManager : public engine::Component {
 
     // Daily-reward timer.
     void TimeCheck();
+    // The end of a daily wait: the next day begins once the saved target has come.
+    void OnTimePass();
     bool IsTodaysDailyRewardUntaken() const;
 
     // Asks the ads adapter for a rewarded video; `callback` gets (error, rewarded) when it
@@ -181,7 +183,6 @@ class UIPlayManager : public engine::Component {
     void ResumeFeverAfterPause();
     engine::Routine ShowMessage(MESSAGE_TYPE type);
     engine::Routine OnTimePassAfter(float seconds);
-    void OnTimePass();
     void ScheduleTimePass(std::int64_t seconds);
     engine::Ref<UILoading> loading_;
     engine::Ref<engine::GameObject> lastLoaded_;
