@@ -70,7 +70,7 @@ const BossLook kBosses[] = {
     {11, "BossZom01", Color::Hex(0x8aa05a), Color::Hex(0x7a1f24), Color::Hex(0x2b2b2b), Color::Hex(0xff4a2a), 2.3f, 0},
     {12, "BossZom02", Color::Hex(0x9ab878), Color::Hex(0x5b2a86), Color::Hex(0xd4af37), Color::Hex(0x7dff6a), 2.2f, 4},
     {13, "BossZom03", Color::Hex(0x7f9a58), Color::Hex(0xe07b12), Color::Hex(0x3a3a3a), Color::Hex(0xffe23a), 2.4f, 0},
-    {14, "BossZom04", Color::Hex(0x86b0a0), Color::Hex(0x1d5fa8), Color::Hex(0xe8f4ff), Color::Hex(0x4ad8ff), 2.1f, 0},
+    {14, "BossZom04", Color::Hex(0x86b0a0), Color::Hex(0x1d5fa8), Color::Hex(0x2a5fd0), Color::Hex(0x4ad8ff), 2.1f, 0},
     {15, "BossZom05", Color::Hex(0x90a878), Color::Hex(0x5f6b73), Color::Hex(0x12a89a), Color::Hex(0x7ff3ff), 2.6f, 0},
 };
 // clang-format on
