@@ -520,7 +520,7 @@ bool ReadInputRecording(std::string_view text, InputRecording& out, std::string&
         error = "an empty file";
         return false;
     }
-    if (!out.complete && inBody && (frameAtCount > 0 || !out.trace.empty() || !out.events.empty())) {
+    if (!out.complete && frameAtCount > 0) {
         // Cut short: keep what the last frame count vouches for (the rest may be half written).
         out.trace.resize(traceAtCount);
         out.events.resize(eventsAtCount);

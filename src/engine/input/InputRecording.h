@@ -17,7 +17,8 @@
 //   [at <frame>] key <key> [frames]       a key held for a number of frames (default 1)
 //   [at <frame>] hold <left|right|up|down> <frames>   an arrow key held for that many frames
 //   [at <frame>] wait <frames>
-//   [at <frame>] wait-for <name> [frames] until the UI object is active (at most 600 frames)
+//   [at <frame>] wait-for <name> [frames] until the UI object is active and, for a button, usable
+//                                         (at most 600 frames by default)
 //
 // Steps run one after another; `at N` holds a step back until frame N. Blank lines and lines
 // starting with '#' are ignored. Numbers are written so that they read back exactly.

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -106,9 +107,69 @@ void ScriptedInput::Clear() {
     }
 }
 
+namespace {
+
+// Found, and when it is a button, one that can be pressed.
+bool Usable(const GameObject* go) {
+    const auto* button = go ? go->GetComponent<ui::Selectable>() : nullptr;
+    return go && (!button || button->IsInteractable());
+}
+
+// Whether the object's own name and its parents' end the path ("Window/BuyBtn").
+bool PathEndsAt(const Transform& t, std::string_view path) {
+    const Transform* at = &t;
+    while (!path.empty()) {
+        const std::size_t slash = path.rfind('/');
+        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!at || at->gameObject().name() != name) {
+            return false;
+        }
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+        at = at->parent();
+    }
+    return true;
+}
+
+// The active objects whose names end the path, in hierarchy order: the first usable button
+// among them, else the first of them.
+GameObject* FindTapTarget(const Scene& scene, std::string_view path) {
+    GameObject* first = nullptr;
+    std::vector<const Transform*> open;
+    for (GameObject* root : scene.RootObjects()) {
+        open.push_back(&root->transform());
+        while (!open.empty()) {
+            const Transform* t = open.back();
+            open.pop_back();
+            GameObject& go = t->gameObject();
+            if (!go.activeInHierarchy()) {
+                continue;
+            }
+            if (PathEndsAt(*t, path)) {
+                if (Usable(&go)) {
+                    return &go;
+                }
+                first = first ? first : &go;
+            }
+            const auto& children = t->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                open.push_back(*it);
+            }
+        }
+    }
+    return first;
+}
+
+}  // namespace
+
 bool ScriptedInput::FindObjectCenter(const std::string& nameOrPath, Vector2& out) {
     Scene* scene = Scene::CurrentOrNull();
     GameObject* go = scene ? scene->Find(nameOrPath) : nullptr;
+    if (scene && !Usable(go)) {
+        // Not found from a root, or not usable: the first usable one whose path ends so.
+        if (GameObject* target = FindTapTarget(*scene, nameOrPath)) {
+            go = target;
+        }
+    }
     if (!go) {
         return false;
     }
@@ -234,8 +295,8 @@ bool ScriptedInput::Play(Step& s, std::deque<InputEvent>& out) {
         case Kind::WaitUntilFrame:
             return Time::frameCount() >= s.untilFrame;
         case Kind::WaitForObject: {
-            Vector2 unused;
-            if (FindObjectCenter(s.object, unused)) {
+            Scene* scene = Scene::CurrentOrNull();
+            if (scene && Usable(FindTapTarget(*scene, s.object))) {
                 return true;
             }
             if (f + 1 >= s.frames) {

@@ -4,7 +4,8 @@
 // one frame and lifts it `holdFrames` later; a drag presses, moves a step per frame and lifts
 // (or keeps the finger down for MoveTo and Release); keys and gamepad buttons are pressed for a
 // number of frames. UI objects are found by name or path ("Canvas/Menu/Start") when their
-// step starts, and tapped at the centre of their rectangle.
+// step starts, and tapped at the centre of their rectangle; a name or path end ("Window/BuyBtn")
+// shared by several objects means the first usable (interactable) one among them.
 
 #include <cstdint>
 #include <deque>
@@ -32,7 +33,7 @@ class ScriptedInput {
     ScriptedInput& Wait(int frames);
     // Holds the next steps back until the frame counter reaches `frame`.
     ScriptedInput& WaitUntilFrame(std::int64_t frame);
-    // Waits until the object is active (at most `maxFrames`; a warning when it never comes).
+    // Waits until the object is active (and, for a button, interactable) (at most `maxFrames`; a warning when it never comes).
     ScriptedInput& WaitForObject(std::string nameOrPath, int maxFrames = 600);
 
     bool idle() const { return steps_.empty(); }
