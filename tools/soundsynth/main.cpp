@@ -95,7 +95,9 @@ std::set<fs::path> RenderAll(const Recipes& recipes, const fs::path& effectDir, 
         jobs.emplace_back([&effect, &effectDir] {
             std::vector<float> samples = RenderEffect(effect);
             fs::path file = effectDir / (effect.name + ".wav");
-            WriteWav(file, {&samples});
+            // Written in the game's mixing format (stereo), so the game plays it from the
+            // mapped file instead of decoding a copy.
+            WriteWav(file, {&samples, &samples});
             return file;
         });
     }

@@ -3,15 +3,24 @@
 #include <fstream>
 
 #include "engine/audio/AudioDecoder.h"
+#include "engine/audio/MappedWav.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {}
+    : name_(std::move(name)), owned_(std::move(samples)), samples_(owned_) {}
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const void> mapping,
+                     std::span<const std::int16_t> samples)
+    : name_(std::move(name)), mapping_(std::move(mapping)), samples_(samples) {}
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
+    if (std::optional<MappedWav> mapped = MapMixFormatWav(file)) {
+        return std::shared_ptr<const AudioClip>(
+            new AudioClip(std::move(name), std::move(mapped->mapping), mapped->samples));
+    }
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Error("AudioClip::Load() - can't open {0}", file.string());

@@ -1,10 +1,12 @@
 #pragma once
-// A sound decoded once into the mixing format: 16-bit stereo at 44.1 kHz, interleaved.
-// Clips are immutable and shared; a back end keeps a clip alive while it plays it.
+// A sound in the mixing format: 16-bit stereo at 44.1 kHz, interleaved. Decoded once, or,
+// for a WAV already in that format, read straight from the mapped file. Clips are immutable and
+// shared; a back end keeps a clip alive while it plays it.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,17 +28,23 @@ class AudioClip {
     // Silence of the given length.
     static std::shared_ptr<const AudioClip> Silence(std::string name, double seconds);
 
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
     const std::string& name() const { return name_; }
-    const std::vector<std::int16_t>& samples() const { return samples_; }
+    std::span<const std::int16_t> samples() const { return samples_; }
     std::size_t frames() const { return samples_.size() / kChannels; }
     // Length in seconds.
     double length() const { return static_cast<double>(frames()) / kFrequency; }
 
   private:
     AudioClip(std::string name, std::vector<std::int16_t> samples);
+    AudioClip(std::string name, std::shared_ptr<const void> mapping, std::span<const std::int16_t> samples);
 
     std::string name_;
-    std::vector<std::int16_t> samples_;
+    std::vector<std::int16_t> owned_;
+    std::shared_ptr<const void> mapping_;
+    std::span<const std::int16_t> samples_;
 };
 
 }  // namespace engine

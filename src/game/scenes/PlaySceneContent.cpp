@@ -44,6 +44,8 @@ void Look() {
     rs.fogStart = 45.f;
     rs.fogEnd = 130.f;
     rs.shadowDistance = 40.f;
+    // 1024 texels over 40 m look the same as 2048 from this camera, and cost a pass less.
+    rs.shadowResolution = 1024;
     rs.ambientSky = Color(0.58f, 0.63f, 0.72f);
     rs.ambientGround = Color(0.34f, 0.31f, 0.27f);
 }

@@ -104,4 +104,44 @@ TEST(AudioClip, LoadNamesTheFileThatFailed) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(AudioClip, MixFormatFilesArePlayedFromTheFileAndOthersDecoded) {
+    auto dir = std::filesystem::temp_directory_path() / "horde_audio_clip_map_test";
+    std::filesystem::create_directories(dir);
+    const std::vector<std::int16_t> samples = {1, -1, 300, -300, 32767, -32768};
+    std::vector<std::uint8_t> data(samples.size() * 2);
+    std::memcpy(data.data(), samples.data(), data.size());
+    std::vector<std::uint8_t> withList = Wav(2, 44100, 16, data);
+    // An odd-sized chunk between "fmt " and "data" (padded to even) must be stepped over.
+    std::vector<std::uint8_t> list;
+    PutTag(list, "LIST");
+    Put32(list, 3);
+    list.insert(list.end(), {'a', 'b', 'c', 0});
+    withList.insert(withList.begin() + 36, list.begin(), list.end());
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::size_t frames;
+    };
+    const Case cases[] = {
+        {"stereo 44.1 kHz", Wav(2, 44100, 16, data), 3},
+        {"with a list chunk", withList, 3},
+        {"mono, decoded", Wav(1, 44100, 16, data), 6},
+    };
+    for (const Case& c : cases) {
+        auto file = dir / "clip.wav";
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.bytes.data()),
+                   static_cast<std::streamsize>(c.bytes.size()));
+        auto clip = AudioClip::Load(file, c.name);
+        std::filesystem::remove(file);  // a mapped clip keeps its pages
+        ASSERT_NE(clip, nullptr) << c.name;
+        EXPECT_EQ(clip->frames(), c.frames) << c.name;
+        if (c.frames == 3) {
+            EXPECT_EQ(std::vector<std::int16_t>(clip->samples().begin(), clip->samples().end()), samples)
+                << c.name;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
