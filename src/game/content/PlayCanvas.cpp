@@ -280,11 +280,7 @@ UIFinishMenu* BuildFinishMenu(Transform* canvas) {
 
 VideoFailPanel* BuildVideoFailPanel(Transform* canvas) {
     // A backdrop that takes the presses meant for the panels behind the message.
-    engine::ui::Image* back = ui::Panel(canvas, "VideoFailPanel", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.5f),
-                                        SpriteShape::RoundedRect);
-    back->SetType(engine::ui::ImageType::Simple);
-    back->SetSprite(nullptr);
-    back->SetRaycastTarget(true);
+    engine::ui::Image* back = ui::Backdrop(canvas, "VideoFailPanel", Color(0.f, 0.f, 0.f, 0.5f));
     auto* panel = back->gameObject().AddComponent<VideoFailPanel>();
     engine::ui::Image* box = ui::Panel(&back->transform(), "Box",
                                        Layout::At(0.5f, 0.5f, 0.f, 0.f, 560.f, 340.f), pal::kPanelLight);

@@ -9,6 +9,9 @@
 #include "game/content/ServiceScreens.h"
 #include "game/play/PlayManager.h"
 #include "game/scenes/PlaySceneContent.h"
+#include "game/services/GPGSIds.h"
+#include "game/services/MultiPlatformSocial.h"
+#include "game/services/SocialManager.h"
 #include "game/ui/play/UIPlayManager.h"
 
 namespace game::content {
@@ -42,6 +45,26 @@ void RegisterServicePreviews() {
     Preview("preview-video", [] {
         if (UIPlayManager* ui = UIPlayManager::Instance()) {
             ui->PlayRewardedVideo(nullptr);
+        }
+    });
+    Preview("preview-achievements", [] {
+        if (MultiPlatformSocial* social = MultiPlatformSocial::Instance()) {
+            // A few cleared levels and one completed achievement, so every row kind shows.
+            social->ReportAchievementProgress(GPGSIds::achievement_clear_level_50_in_survival_mode, 1,
+                                              nullptr);
+        }
+        if (SocialManager* social = SocialManager::Instance()) {
+            social->ShowAchievement();
+        }
+    });
+    Preview("preview-leaderboard", [] {
+        if (MultiPlatformSocial* social = MultiPlatformSocial::Instance()) {
+            for (int score : {1840, 2620, 960, 3105, 1525}) {
+                social->ReportLeaderboardScore(GPGSIds::leaderboard_score, score, nullptr);
+            }
+        }
+        if (SocialManager* social = SocialManager::Instance()) {
+            social->ShowLeaderboard();
         }
     });
     Preview("preview-video-fail", [] {

@@ -6,6 +6,9 @@
 #include "game/services/AdsStandIn.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/LocalAnalyticsAdapter.h"
+#include "game/services/MultiPlatformSocial.h"
+#include "game/services/SocialManager.h"
+#include "game/services/SocialPanel.h"
 #include "game/services/TapjoyPlacementAdapter.h"
 #include "game/services/VideoOverlay.h"
 
@@ -21,11 +24,7 @@ namespace pal = ui::palette;
 
 // The stand-in clip: a labelled card over a backdrop that takes every pointer press.
 void BuildVideoScreen(Transform* root, VideoOverlay& overlay) {
-    engine::ui::Image* backdrop = ui::Panel(root, "VideoScreen", Layout::Fill(),
-                                            Color(0.02f, 0.02f, 0.03f, 0.94f), SpriteShape::RoundedRect);
-    backdrop->SetType(engine::ui::ImageType::Simple);
-    backdrop->SetSprite(nullptr);
-    backdrop->SetRaycastTarget(true);
+    engine::ui::Image* backdrop = ui::Backdrop(root, "VideoScreen", Color(0.02f, 0.02f, 0.03f, 0.94f));
     Transform* screen = &backdrop->transform();
     engine::ui::Image* card =
         ui::Panel(screen, "Card", Layout::At(0.5f, 0.5f, 0.f, 0.f, 640.f, 860.f), pal::kPanelLight);
@@ -65,6 +64,48 @@ void BuildVideoScreen(Transform* root, VideoOverlay& overlay) {
     backdrop->gameObject().SetActive(false);
 }
 
+// The games service's screen: a title, ten rows (name, progress text, bar, check) and Close.
+void BuildSocialScreen(Transform* root, SocialPanel& panel) {
+    engine::ui::Image* backdrop = ui::Backdrop(root, "SocialScreen", Color(0.02f, 0.02f, 0.03f, 0.8f));
+    engine::ui::Image* card = ui::Panel(&backdrop->transform(), "Card",
+                                        Layout::At(0.5f, 0.5f, 0.f, 0.f, 680.f, 1160.f), pal::kPanel);
+    Transform* c = &card->transform();
+    panel.txtTitle = ui::Label(c, "Title", Layout::Top(80.f, 26.f), "", 50, pal::kAccent);
+    panel.txtTitle->SetFontStyle(engine::ui::FontStyle::Bold);
+    ui::Label(c, "Service", Layout::Top(36.f, 104.f), "Local games service: kept on this computer only", 24,
+              pal::kMuted);
+    panel.txtEmpty = ui::Label(c, "Empty", Layout::At(0.5f, 0.5f, 0.f, 40.f, 560.f, 60.f),
+                               "No scores yet: finish a play in the main mode", 30, pal::kMuted);
+    for (int i = 0; i < SocialPanel::kRows; ++i) {
+        SocialPanel::Row& row = panel.rows[static_cast<std::size_t>(i)];
+        const float y = -186.f - static_cast<float>(i) * 84.f;
+        engine::ui::Image* back = ui::Panel(c, "Row" + std::to_string(i),
+                                            Layout::At(0.5f, 1.f, 0.f, y, 620.f, 74.f), pal::kPanelLight);
+        Transform* r = &back->transform();
+        row.root = &back->gameObject();
+        row.mark =
+            ui::Icon(r, "Check", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {12.f, 6.f}, {40.f, 40.f}},
+                     SpriteShape::Check, pal::kGood);
+        row.title =
+            ui::Label(r, "Name", Layout{{0.f, 0.f}, {0.7f, 1.f}, {0.f, 0.5f}, {62.f, 6.f}, {-62.f, -20.f}},
+                      "", 24, pal::kText, engine::ui::TextAlignment::MiddleLeft);
+        row.detail =
+            ui::Label(r, "Detail", Layout{{0.7f, 0.f}, {1.f, 1.f}, {1.f, 0.5f}, {-14.f, 6.f}, {-14.f, -20.f}},
+                      "", 24, pal::kGold, engine::ui::TextAlignment::MiddleRight);
+        ui::Panel(r, "BarBack", Layout{{0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 8.f}, {-24.f, 8.f}},
+                  Color(0.f, 0.f, 0.f, 0.5f));
+        engine::ui::Image* fill = ui::Panel(
+            r, "Bar", Layout{{0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 8.f}, {-24.f, 8.f}}, pal::kAccent);
+        fill->SetType(engine::ui::ImageType::Filled);
+        fill->SetFillMethod(engine::ui::FillMethod::Horizontal);
+        row.fill = fill;
+    }
+    panel.closeBtn = ui::MakeButton(c, "CloseBtn", Layout::At(0.5f, 0.f, 0.f, 60.f, 260.f, 80.f), "Close",
+                                    pal::kAccent, 32);
+    panel.screen = &backdrop->gameObject();
+    backdrop->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 GameObject* BuildServices() {
@@ -80,6 +121,10 @@ GameObject* BuildServices() {
     }
     root.AddComponent<TapjoyPlacementAdapter>()->settings = {
         {"AppLaunch", false}, {"EnterLobby", true}, {"MainModeClear005", false}};
+    auto* socialPanel = root.AddComponent<SocialPanel>();
+    BuildSocialScreen(&canvas->transform(), *socialPanel);
+    root.AddComponent<MultiPlatformSocial>()->panel = socialPanel;
+    root.AddComponent<SocialManager>();
     auto* analytics = root.AddComponent<AnalyticsManager>();
     analytics->analytics.push_back(engine::Ref<AnalyticsAdapter>(root.AddComponent<LocalAnalyticsAdapter>()));
     return &root;

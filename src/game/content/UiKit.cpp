@@ -49,6 +49,14 @@ engine::ui::Image* Panel(engine::Transform* parent, std::string name, const Layo
     return image;
 }
 
+engine::ui::Image* Backdrop(engine::Transform* parent, std::string name, const engine::Color& color) {
+    engine::ui::Image* image = Panel(parent, std::move(name), Layout::Fill(), color);
+    image->SetType(engine::ui::ImageType::Simple);
+    image->SetSprite(nullptr);
+    image->SetRaycastTarget(true);
+    return image;
+}
+
 engine::ui::Text* Label(engine::Transform* parent, std::string name, const Layout& layout,
                         std::string_view text, int fontSize, const engine::Color& color,
                         engine::ui::TextAlignment alignment) {

@@ -48,6 +48,8 @@ engine::ui::RectTransform& RectOf(engine::GameObject& go);
 engine::ui::Image* Panel(engine::Transform* parent, std::string name, const Layout& layout,
                          const engine::Color& color,
                          engine::ui::SpriteShape shape = engine::ui::SpriteShape::RoundedRect);
+// A plain full-size rectangle over everything behind it that takes every pointer press.
+engine::ui::Image* Backdrop(engine::Transform* parent, std::string name, const engine::Color& color);
 engine::ui::Text* Label(engine::Transform* parent, std::string name, const Layout& layout,
                         std::string_view text, int fontSize, const engine::Color& color = palette::kText,
                         engine::ui::TextAlignment alignment = engine::ui::TextAlignment::MiddleCenter);

@@ -625,6 +625,7 @@ engine::Routine PlayManager::FINISH_MENU_EnterState() {
     score = sc ? sc->Score() : 0;
     UserDataManager::IncreaseGold(totalGold);
     engine::Trace::Line("gold paid {} (collected)", totalGold);
+    ReportToSocial();
     UIPlayManager* ui = UIPlayManager::Instance();
     if (ui) {
         ui->DisplayFinishMenu(score, totalGold, rewardpoint, rewardcoin, achi_Reward);

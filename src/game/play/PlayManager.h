@@ -174,6 +174,7 @@ class PlayManager : public StateMachines {
     void ServicesAtLobby();
     void ServicesAtPlayStart();
     void ServicesAtFinish();
+    void ReportToSocial();
 
     void AndroidInputUpdate();
     void SetDropItemPosition();

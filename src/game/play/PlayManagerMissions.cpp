@@ -212,7 +212,9 @@ void PlayManager::AchiReward(const std::string& achievementId) {
     if (TableAchievementReward* table = TableAchievementReward::Instance()) {
         for (const auto& row : table->listData) {
             if (row.achievementID == achievementId) {
-                achi_Reward = row.reward;
+                // Added, not replaced: two achievements completed by one play both pay.
+                achi_Reward += row.reward;
+                engine::Trace::Line("achievement reward {} gold {}", achievementId, row.reward);
                 return;
             }
         }

@@ -5,6 +5,7 @@
 #include "game/data/tables/TablePlayer.h"
 #include "game/play/PlayManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/SocialManager.h"
 #include "game/services/TapjoyPlacementAdapter.h"
 
 namespace game {
@@ -42,6 +43,14 @@ void PlayManager::ServicesAtLobby() {
 void PlayManager::ServicesAtPlayStart() {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
         analytics->StartStage(_playMode, currentlevel, PlayerStoreId());
+    }
+}
+
+void PlayManager::ReportToSocial() {
+    // The level the achievements count is the highest one cleared: failing level 50 has
+    // cleared 49.
+    if (SocialManager* social = SocialManager::Instance()) {
+        social->UpdateSocial(_playMode, score, _isModeClear ? currentlevel : currentlevel - 1);
     }
 }
 

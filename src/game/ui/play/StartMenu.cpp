@@ -10,6 +10,7 @@
 #include "game/data/saved/UserDataManager.h"
 #include "game/play/PlayManager.h"
 #include "game/play/StageRow.h"
+#include "game/services/SocialManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/play/UIPlayManager.h"
 
@@ -55,6 +56,12 @@ void StartMenu::Awake() {
     if (missionBtnHome) {
         missionBtnHome->onClick.Subscribe([this] { OnClickOpenModeSelectUI(); });
     }
+    if (leaderBoardBtn) {
+        leaderBoardBtn->onClick.Subscribe([this] { ShowLeaderBoard(); });
+    }
+    if (achievementBtn) {
+        achievementBtn->onClick.Subscribe([this] { ShowAchievement(); });
+    }
     if (missionBtnFinish) {
         missionBtnFinish->onClick.Subscribe([this] { OnClickOpenModeSelectUIFromFinishMenu(); });
     }
@@ -84,10 +91,12 @@ void StartMenu::OnDisable() {
 
 void StartMenu::InitStartMenu(int totalgold) {
     ShowMenu();
+    SocialManager* social = SocialManager::Instance();
+    const bool available = social && social->IsAvailable();
     engine::Log::Info("{0}::InitStartMenu() - SocialManager.Instance.IsAvailable = {1}",
-                      TypeName<StartMenu>(), false);
-    Show(leaderBoardBtn, false);
-    Show(achievementBtn, false);
+                      TypeName<StartMenu>(), available);
+    Show(leaderBoardBtn, available);
+    Show(achievementBtn, available);
     if (gold) {
         gold->SetText(std::to_string(totalgold));
     }
@@ -188,6 +197,18 @@ void StartMenu::ShowMenuWhenFail() {
     FinishForm();
     Show(retryBtn, true);
     Usable(retryBtn, true);
+}
+
+void StartMenu::ShowLeaderBoard() {
+    if (SocialManager* social = SocialManager::Instance()) {
+        social->ShowLeaderboard();
+    }
+}
+
+void StartMenu::ShowAchievement() {
+    if (SocialManager* social = SocialManager::Instance()) {
+        social->ShowAchievement();
+    }
 }
 
 void StartMenu::StartGame() {

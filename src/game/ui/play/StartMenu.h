@@ -52,8 +52,8 @@ class StartMenu : public engine::Component {
     void OnClickOpenModeSelectUIFromFinishMenu();
     void OnClickOpenSettingUI();
     void OnClickOpenCharacterChange();
-    void ShowLeaderBoard() {}
-    void ShowAchievement() {}
+    void ShowLeaderBoard();
+    void ShowAchievement();
     void ShowHomeUI();
 
     void Awake() override;
