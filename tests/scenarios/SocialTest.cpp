@@ -8,6 +8,7 @@
 #include "game/services/GPGSIds.h"
 #include "game/services/MultiPlatformSocial.h"
 #include "game/services/SocialManager.h"
+#include "game/ui/lobby/UIDailyRewardSelect.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TutorialMessage.h"
 #include "game/ui/play/UIContinueMenu.h"
@@ -105,7 +106,12 @@ TEST(Social, FailingLevelFiftyDoesNotCompleteItAndClearingItPaysTheReward) {
 TEST(Social, TheStartMenuButtonsOpenThePanelAndEscapeClosesItAlone) {
     test::GameHarness game;
     ASSERT_TRUE(game.RunUntil([] { return InPlayState(State::READY); }, 10.0));
-    StartMenu* menu = UIPlayManager::Instance()->startMenu.get();
+    UIPlayManager* ui = UIPlayManager::Instance();
+    // The first lobby of a run opens the daily reward over the start menu.
+    if (ui->dailyrewardselect && ui->dailyrewardselect->IsShown()) {
+        ui->dailyrewardselect->HideUI();
+    }
+    StartMenu* menu = ui->startMenu.get();
     ASSERT_TRUE(menu->achievementBtn->gameObject().activeInHierarchy());
     ASSERT_TRUE(menu->leaderBoardBtn->gameObject().activeInHierarchy());
     SocialPanel* panel = MultiPlatformSocial::Instance()->panel.get();
