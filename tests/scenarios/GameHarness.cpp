@@ -5,9 +5,11 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/Renderer.h"
 #include "game/core/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
+#include "support/SceneRender.h"
 
 namespace test {
 
@@ -20,7 +22,7 @@ void ForgetRun() {
 }
 }  // namespace
 
-GameHarness::GameHarness(unsigned seed, Boot boot) : seed_(seed) {
+GameHarness::GameHarness(unsigned seed, Boot boot, Screen screen) : seed_(seed), screen_(screen) {
     ForgetRun();
     engine::Paths::SetDataDirOverride(dir_.path());
     engine::Trace::SetEnabled(true);
@@ -39,14 +41,32 @@ GameHarness::~GameHarness() {
 
 void GameHarness::Start() {
     engine::Random::InitState(seed_);
-    app_ = std::make_unique<engine::Application>();
+    renderer_ = nullptr;
+    if (screen_ == Screen::Offscreen) {
+        auto window = OpenTestWindow(540, 960);
+        if (!window) {
+            app_ = std::make_unique<engine::Application>();
+        } else {
+            engine::WindowedBackend& w = *window;
+            app_ = std::make_unique<engine::Application>(std::move(window));
+            renderer_ = &app_->AddModule<engine::Renderer>(w);
+            renderer_->SetKeepLastFrame(true);
+        }
+    } else {
+        app_ = std::make_unique<engine::Application>();
+    }
     // A headless run: the launcher's modules without a window, silent.
     game::AddRunModules(*app_, engine::AudioOutput::Silent);
     game::PrepareRun();
     app_->LoadFirstScene("Initialize");
 }
 
+bool GameHarness::ReadFrame(engine::PixelImage& out) {
+    return renderer_ && renderer_->ReadLastFrame(out);
+}
+
 void GameHarness::Stop() {
+    renderer_ = nullptr;
     app_.reset();  // shuts the modules down: the store's last changes reach the disk
     ForgetRun();
 }

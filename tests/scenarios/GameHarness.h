@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/render/Screenshot.h"
 #include "game/play/PlayManager.h"
 #include "support/TempDir.h"
+
+namespace engine {
+class Renderer;
+}
 
 namespace test {
 
@@ -19,9 +24,12 @@ bool InPlayState(game::PlayManager::STATE s);
 class GameHarness {
   public:
     enum class Boot { Now, Later };
+    // Headless as the launcher's --headless; Offscreen draws every frame into a 540 x 960 window
+    // that needs no display (SDL_VIDEODRIVER=offscreen), so a test can look at the picture.
+    enum class Screen { Headless, Offscreen };
 
     // Boot::Later leaves the start to Start(), so a test can put saved data in dataDir() first.
-    explicit GameHarness(unsigned seed = 1234, Boot boot = Boot::Now);
+    explicit GameHarness(unsigned seed = 1234, Boot boot = Boot::Now, Screen screen = Screen::Headless);
     ~GameHarness();
 
     // Starts the program as the launcher does: modules, saved data, registries, "Initialize".
@@ -42,6 +50,9 @@ class GameHarness {
 
     const std::filesystem::path& dataDir() const { return dir_.path(); }
 
+    // The last frame drawn (Screen::Offscreen only); false without one.
+    bool ReadFrame(engine::PixelImage& out);
+
     // The play manager of the running scene is in state `s`.
     static bool InPlayState(game::PlayManager::STATE s);
 
@@ -49,6 +60,8 @@ class GameHarness {
     static void OnTrace(const std::string& line, void* self);
     void Stop();
     unsigned seed_;
+    Screen screen_;
+    engine::Renderer* renderer_ = nullptr;
     TempDir dir_;
     std::unique_ptr<engine::Application> app_;
     std::vector<std::string> trace_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -19,9 +20,9 @@ struct RenderedFrame {
     engine::RenderStats stats;
 };
 
-// `ok` is false (with a test failure) when there was no window or no picture.
-inline RenderedFrame RenderScene(const std::string& scene, int width, int height, int frames) {
-    RenderedFrame out;
+// A window of that size without vsync (offscreen under SDL_VIDEODRIVER=offscreen); none, with a
+// test failure, when it cannot be opened.
+inline std::unique_ptr<engine::WindowedBackend> OpenTestWindow(int width, int height) {
     engine::WindowOptions options;
     options.width = width;
     options.height = height;
@@ -31,6 +32,15 @@ inline RenderedFrame RenderScene(const std::string& scene, int width, int height
     auto window = engine::WindowedBackend::Create(options, &error);
     if (!window) {
         ADD_FAILURE() << "no window: " << error;
+    }
+    return window;
+}
+
+// `ok` is false (with a test failure) when there was no window or no picture.
+inline RenderedFrame RenderScene(const std::string& scene, int width, int height, int frames) {
+    RenderedFrame out;
+    auto window = OpenTestWindow(width, height);
+    if (!window) {
         return out;
     }
     engine::WindowedBackend& w = *window;

@@ -30,7 +30,8 @@ void minimapCam::LateUpdate() {
 void MinimapView::OnGUI() {
     PlayManager* pm = PlayManager::Instance();
     engine::Application* app = engine::Application::Current();
-    if (!pm || !pm->IsPlayState() || !source || !source->targetTexture || !app) {
+    // Drawn over every UI panel, so not while the pause menu or the tutorial holds the play.
+    if (!pm || !pm->IsPlayState() || pm->_pause || !source || !source->targetTexture || !app) {
         return;
     }
     const float w = static_cast<float>(app->screenWidth());

@@ -8,6 +8,8 @@
 #include "game/content/JoystickPanel.h"
 #include "game/content/PointerTemplates.h"
 #include "game/content/SaveNotice.h"
+#include "game/content/SettingPanels.h"
+#include "game/content/TutorialPictures.h"
 #include "game/content/UiKit.h"
 #include "game/core/Fader.h"
 #include "game/core/GlobalData.h"
@@ -36,7 +38,6 @@ using ui::Layout;
 namespace pal = ui::palette;
 
 using ui::Localize;
-
 using ui::LocalizedButton;
 
 engine::ui::Text* Title(Transform* parent, const Layout& l, int size) {
@@ -118,6 +119,13 @@ StartMenu* BuildStartMenu(Transform* canvas) {
     Title(&badge->transform(), Layout::Fill(12.f), 92);
     ui::Label(&badge->transform(), "Tagline", Layout::Bottom(50.f, 14.f), "DRIVE  ·  DODGE  ·  RESCUE", 26,
               pal::kMuted);
+    engine::ui::Image* badgeJp =
+        ui::Panel(&title->transform(), "TitleJapaneseImg", Layout::Fill(), Color(0.08f, 0.09f, 0.1f, 0.75f));
+    menu->titleJapaneseImg = badgeJp;
+    Title(&badgeJp->transform(), Layout::Fill(12.f), 84)->SetText("ホードランナー");
+    ui::Label(&badgeJp->transform(), "Tagline", Layout::Bottom(50.f, 14.f), "走れ・かわせ・救え", 26,
+              pal::kMuted);
+    badgeJp->gameObject().SetActive(false);
 
     GameObject* goldObj =
         ui::Node(t, "Gold", Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-24.f, -24.f}, {220.f, 56.f}});
@@ -326,23 +334,42 @@ void BuildFaderTemplate(GameObject& root) {
     root.AddComponent<Fader>()->fadeImg = img;
 }
 
+// A tip drawn as a picture with its writing in one language.
+engine::ui::Image* TipImage(Transform* t, const char* name, std::string_view tip) {
+    engine::ui::Image* img =
+        ui::Panel(t, name, Layout::At(0.5f, 0.f, 0.f, 190.f, 580.f, 56.f), Color(0.f, 0.f, 0.f, 0.35f));
+    ui::Label(&img->transform(), "Text", Layout::Fill(6.f), tip, 26, pal::kGold);
+    return img;
+}
+
 void BuildTutorial(GameObject& root) {
     auto* rt = root.UseTransform<engine::ui::RectTransform>();
-    rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {640.f, 560.f});
+    rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {660.f, 1060.f});
     auto* bg = root.AddComponent<engine::ui::Image>();
     bg->SetSprite(engine::ui::ShapeSprites::Get(SpriteShape::RoundedRect));
     bg->SetType(engine::ui::ImageType::Sliced);
-    bg->SetColor(pal::kPanel);
+    bg->SetColor(Color(0.09f, 0.11f, 0.13f, 0.96f));
+    bg->SetRaycastTarget(true);
     auto* msg = root.AddComponent<TutorialMessage>();
     Transform* t = &root.transform();
-    engine::ui::Text* text =
-        ui::Label(t, "Message", Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 50.f}, {-60.f, -160.f}},
-                  "", 34, pal::kText, TextAlignment::MiddleCenter);
+    msg->tutorialImg =
+        ui::Panel(t, "Picture", Layout::At(0.5f, 1.f, 0.f, -200.f, 580.f, 326.f), Color::White());
+    msg->tutorialImg->SetType(engine::ui::ImageType::Simple);
+    // The controller picture sits in the picture's lower right corner.
+    msg->controllerImg =
+        ui::Panel(t, "Controller", Layout::At(0.5f, 1.f, 215.f, -330.f, 170.f, 170.f), Color::White());
+    msg->controllerImg->SetType(engine::ui::ImageType::Simple);
+    engine::ui::Text* text = ui::Label(t, "Message", Layout::At(0.5f, 1.f, 0.f, -560.f, 600.f, 300.f), "", 32,
+                                       pal::kText, TextAlignment::MiddleCenter);
     text->SetResizeTextForBestFit(true);
     msg->txtMsg = text;
-    msg->closeBtn = LocalizedButton(t, "CloseBtn", Layout::At(0.5f, 0.f, 140.f, 70.f, 240.f, 84.f),
+    msg->tipEnglishImg =
+        TipImage(t, "TipEnglish", "TIP: Escape pauses the play. Two-handed steering is in the settings.");
+    msg->tipJapaneseImg =
+        TipImage(t, "TipJapanese", "ヒント：Escキーで一時停止。両手モードは設定で選べます。");
+    msg->closeBtn = LocalizedButton(t, "CloseBtn", Layout::At(0.5f, 0.f, 140.f, 80.f, 250.f, 88.f),
                                     TextId::GOT_IT, pal::kAccent, 32);
-    msg->neverBtn = LocalizedButton(t, "NeverBtn", Layout::At(0.5f, 0.f, -140.f, 70.f, 240.f, 84.f),
+    msg->neverBtn = LocalizedButton(t, "NeverBtn", Layout::At(0.5f, 0.f, -140.f, 80.f, 250.f, 88.f),
                                     TextId::DONT_SHOW_AGAIN, pal::kPanelLight, 26);
     root.SetActive(false);
 }
@@ -353,6 +380,8 @@ void RegisterUiTemplates() {
     engine::Resources::Register("UI/UILoading", BuildLoading);
     engine::Resources::Register("UI/Fader", BuildFaderTemplate);
     engine::Resources::Register("UI/UITutorialMessage", BuildTutorial);
+    RegisterTutorialPictures();
+    RegisterSettingPanels();
     RegisterFeverButtonTemplate();
 }
 

@@ -222,6 +222,9 @@ void PlayManager::HideFeverGuage() {
 }
 
 void PlayManager::Pause(bool pause) {
+    if (pause != _pause) {
+        engine::Trace::Line(pause ? "pause on" : "pause off");
+    }
     _pause = pause;
     engine::Time::SetTimeScale(pause ? 0.f : 1.f);
 }

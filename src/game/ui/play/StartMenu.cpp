@@ -103,6 +103,12 @@ void StartMenu::InitStartMenu(int totalgold) {
     if (version) {
         version->SetText(GlobalData::GetVersion());
     }
+    SetStageInfo();
+}
+
+// The title artwork of the saved language; a language chosen in the settings shows when the
+// panel comes back.
+void StartMenu::SetTitleImage() {
     const bool japanese = PreferencesDataManager::GetData().language == GD::LANGUAGE::Japanese;
     if (titleJapaneseImg) {
         titleJapaneseImg->gameObject().SetActive(japanese && titleJapaneseImg->sprite());
@@ -110,13 +116,13 @@ void StartMenu::InitStartMenu(int totalgold) {
     if (titleImg) {
         titleImg->gameObject().SetActive(!japanese || !titleJapaneseImg || !titleJapaneseImg->sprite());
     }
-    SetStageInfo();
 }
 
 void StartMenu::ShowMenu() {
     gameObject().SetActive(true);
     Usable(startBtn, true);
     ReCheckGold();
+    SetTitleImage();
     if (stagetext && stagetext->gameObject().activeInHierarchy()) {
         UIPlayManager* ui = UIPlayManager::Instance();
         std::string word = ui ? ui->SetLocalizedText(GD::STAGE_LANGID) : "Stage";

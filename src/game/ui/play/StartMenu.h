@@ -36,6 +36,7 @@ class StartMenu : public engine::Component {
     void InitStartMenu(int totalgold);
     void ShowMenu();
     void SetStageInfo();
+    void SetTitleImage();
     void ReCheckGold();
     void CloseMenu();
     void InactiveStartBtn();

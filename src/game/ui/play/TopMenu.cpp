@@ -57,6 +57,11 @@ void TopMenu::Start() {
 void TopMenu::OnEnable() {
     escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
         PlayManager* pm = PlayManager::Instance();
+        UIPlayManager* ui = UIPlayManager::Instance();
+        // The tutorial and the open pause menu take the key themselves: one key, one thing.
+        if (ui && (ui->IsTutorialShown() || ui->IsPauseMenuShown())) {
+            return;
+        }
         if (pm && pm->IsPlayState() && !pause) {
             engine::Log::Info("OnAndroidEscape() Called");
             OpenPauseSettingMenu();

@@ -1,5 +1,10 @@
 #include "game/ui/play/TutorialMessage.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/SpriteStore.h"
 #include "game/core/GlobalDefines.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/play/PlayManager.h"
@@ -10,6 +15,9 @@ namespace game {
 using GD = GlobalDefines;
 
 namespace {
+
+constexpr std::string_view kPictureFolder = "UI/TutorialImage/";
+
 int TextIdOf(int modeNum) {
     switch (modeNum) {
         case 1:
@@ -28,7 +36,70 @@ int TextIdOf(int modeNum) {
             return GD::TUTORIAL_LANGID;
     }
 }
+
+bool Japanese() {
+    return PreferencesDataManager::GetLanguage() == GD::LANGUAGE::Japanese;
+}
+
+// Shows `name` from the picture folder in `img`, or hides `img` when there is no picture.
+void ShowPicture(const engine::Ref<engine::ui::Image>& img, const std::string& name) {
+    if (!img) {
+        return;
+    }
+    std::shared_ptr<engine::ui::Sprite> sprite;
+    if (!name.empty()) {
+        sprite = engine::ui::SpriteStore::LoadSprite(std::string(kPictureFolder) + name);
+        if (!sprite) {
+            engine::Log::Error("Can't find asset: {0}{1}", kPictureFolder, name);
+        }
+    }
+    img->SetSprite(sprite);
+    img->gameObject().SetActive(sprite != nullptr);
+}
+
+void ShowTip(const engine::Ref<engine::ui::Image>& img, bool shown) {
+    if (img) {
+        img->gameObject().SetActive(shown);
+    }
+}
+
 }  // namespace
+
+std::string TutorialMessage::SplitLines(std::string_view text) {
+    std::string out(text);
+    std::replace(out.begin(), out.end(), '|', '\n');
+    return out;
+}
+
+std::string TutorialMessage::PictureName(int modeNum, bool japanese) {
+    switch (modeNum) {
+        case 1:
+            return "TutorialImg_Survival";
+        case 2:
+            return "TutorialImg_DashAttack";
+        case 3:
+            return japanese ? "TutorialImg_Rescue_JP" : "TutorialImg_Rescue";
+        case 4:
+            return "TutorialImg_KillBoss";
+        case 5:
+            return "TutorialImg_NormalMode";
+        case 6:
+            return "TutorialImg_Boss";
+        default:
+            return {};
+    }
+}
+
+std::string TutorialMessage::ControllerPictureName(int modeNum, bool japanese) {
+    switch (modeNum) {
+        case 5:
+            return japanese ? "TutorialController_Normal_JP" : "TutorialController_Normal";
+        case 6:
+            return japanese ? "TutorialController_Boss_JP" : "TutorialController_Boss";
+        default:
+            return {};
+    }
+}
 
 void TutorialMessage::Awake() {
     if (closeBtn) {
@@ -39,28 +110,59 @@ void TutorialMessage::Awake() {
         });
     }
     if (neverBtn) {
-        neverBtn->onClick.Subscribe([this] {
-            // The boss stage tutorial clears the main mode's flag, so it comes again at level 5.
-            PreferencesDataManager::NeverShowTutorialAgain(_mode == 6 ? static_cast<int>(GD::PLAY_MODE::MAIN)
-                                                                      : _mode);
-            if (UIPlayManager* ui = UIPlayManager::Instance()) {
-                ui->ShowTutorial(false, 0);
-            }
-        });
+        neverBtn->onClick.Subscribe([this] { OnClickNeverShowTutorialMessage(); });
     }
 }
 
-void TutorialMessage::Open(int modeNum) {
-    _mode = modeNum;
-    _isShown = true;
-    gameObject().SetActive(true);
-    if (txtMsg) {
-        if (UIPlayManager* ui = UIPlayManager::Instance()) {
-            txtMsg->SetText(ui->SetLocalizedText(TextIdOf(modeNum)));
+void TutorialMessage::OnEnable() {
+    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
+        if (!_isShown) {
+            return;
         }
-    }
+        engine::Log::Info("OnAndroidEscape() Called");
+        OnClickNeverShowTutorialMessage();
+        Close();
+    });
+}
+
+void TutorialMessage::OnDisable() {
+    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
+}
+
+void TutorialMessage::Open(int modeNum) {
+    LoadTutorialImage(modeNum);
+    Show();
+}
+
+void TutorialMessage::Show() {
     if (PlayManager* pm = PlayManager::Instance()) {
         pm->Pause(true);
+    }
+    gameObject().SetActive(true);
+    const bool japanese = Japanese();
+    ShowTip(tipEnglishImg, !japanese);
+    ShowTip(tipJapaneseImg, japanese);
+    _isShown = true;
+    engine::Trace::Line("tutorial shown mode={}", _mode);
+}
+
+void TutorialMessage::LoadTutorialImage(int modeNum) {
+    _mode = modeNum;
+    const bool japanese = Japanese();
+    ShowPicture(tutorialImg, PictureName(modeNum, japanese));
+    ShowPicture(controllerImg, ControllerPictureName(modeNum, japanese));
+    if (txtMsg) {
+        UIPlayManager* ui = UIPlayManager::Instance();
+        txtMsg->SetText(SplitLines(ui ? ui->SetLocalizedText(TextIdOf(modeNum)) : std::string()));
+    }
+}
+
+void TutorialMessage::OnClickNeverShowTutorialMessage() {
+    // The boss stage's tutorial clears the main mode's flag, so it comes again at level 5.
+    PreferencesDataManager::NeverShowTutorialAgain(_mode == 6 ? static_cast<int>(GD::PLAY_MODE::MAIN)
+                                                              : _mode);
+    if (UIPlayManager* ui = UIPlayManager::Instance()) {
+        ui->ShowTutorial(false, 0);
     }
 }
 
@@ -69,6 +171,7 @@ void TutorialMessage::Close() {
     _isShown = false;
     gameObject().SetActive(false);
     if (wasShown) {
+        engine::Trace::Line("tutorial closed mode={}", _mode);
         if (PlayManager* pm = PlayManager::Instance()) {
             pm->Pause(false);
         }

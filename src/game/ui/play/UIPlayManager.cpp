@@ -7,6 +7,7 @@
 #include "engine/core/Trace.h"
 #include "engine/render/Camera.h"
 #include "game/actors/player/JoystickSpawn.h"
+#include "game/actors/player/PlayJoystick.h"
 #include "game/actors/projectile/GameObjectPool.h"
 #include "game/actors/rescue/TellEnemiesLocations.h"
 #include "game/core/DateTime.h"
@@ -30,6 +31,8 @@
 #include "game/ui/lobby/UIChaSelect.h"
 #include "game/ui/lobby/UIDailyRewardSelect.h"
 #include "game/ui/lobby/UIModeSelect.h"
+#include "game/ui/lobby/UISetting.h"
+#include "game/ui/lobby/UISettingPause.h"
 #include "game/ui/play/BossLifeInfo.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
@@ -211,31 +214,185 @@ engine::Routine UIPlayManager::ShowMessage(MESSAGE_TYPE type) {
 
 // ---- settings and pause ------------------------------------------------------------------------
 
+engine::Routine UIPlayManager::LoadSettingUI() {
+    lastLoaded_.reset();
+    co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_SETTING), std::string(GD::ASSET_UI_SETTING));
+    setting = lastLoaded_ ? lastLoaded_->GetComponent<UISetting>() : nullptr;
+}
+
+engine::Routine UIPlayManager::LoadSettingUIDuringPlay() {
+    lastLoaded_.reset();
+    co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_SETTING), std::string(GD::ASSET_UI_SETTINGPAUSE));
+    settingPause = lastLoaded_ ? lastLoaded_->GetComponent<UISettingPause>() : nullptr;
+}
+
+engine::Routine UIPlayManager::LoadSettingUIFromFinishMenu() {
+    lastLoaded_.reset();
+    co_await LoadUI(0, std::string(GD::ASSETBUNDLE_UI_SETTING), std::string(GD::ASSET_UI_SETTINGFINISH));
+    // The copy just made: the lobby's copy may be in the scene too.
+    settingFinish = lastLoaded_ ? lastLoaded_->GetComponent<UISetting>() : nullptr;
+}
+
+engine::Routine UIPlayManager::LoadSetting() {
+    if (finishMenu && finishMenu->IsShown()) {
+        co_return;
+    }
+    co_await LoadSettingUI();
+    if (setting) {
+        co_await setting->LoadSprite();
+    }
+}
+
+engine::Routine UIPlayManager::LoadSettingPause() {
+    co_await LoadSettingUIDuringPlay();
+    if (settingPause) {
+        co_await settingPause->LoadSprite();
+    }
+}
+
+engine::Routine UIPlayManager::LoadSettingFinish() {
+    co_await LoadSettingUIFromFinishMenu();
+    if (settingFinish) {
+        co_await settingFinish->LoadSprite();
+    }
+}
+
 void UIPlayManager::OpenSettingUI() {
     PlayManager* pm = PlayManager::Instance();
-    if (pm && pm->IsPlayState()) {
+    if ((pm && pm->IsPlayState()) || settingLoading_) {
         return;
     }
-    // The settings panel joins with the lobby; until then the start menu comes back.
-    ShowStartHomeMenu();
-    EnableStartMenuButtons();
+    SetBlur(true);
+    if (finishMenu && finishMenu->IsShown()) {
+        OpenSettingUIFromFinish();
+        return;
+    }
+    StartRoutine(OpenSettingRoutine());
+}
+
+engine::Routine UIPlayManager::OpenSettingRoutine() {
+    if (!setting) {
+        settingLoading_ = true;
+        co_await LoadSetting();
+        settingLoading_ = false;
+    }
+    if (setting) {
+        setting->Show();
+    } else {
+        ShowStartHomeMenu();  // nothing to open: back to a usable start menu
+        EnableStartMenuButtons();
+    }
+}
+
+void UIPlayManager::OpenSettingUIFromFinish() {
+    PlayManager* pm = PlayManager::Instance();
+    if (!pm || !pm->IsEndGame() || settingLoading_) {
+        return;
+    }
+    StartRoutine(OpenSettingFromFinishRoutine());
+}
+
+engine::Routine UIPlayManager::OpenSettingFromFinishRoutine() {
+    if (finishMenu) {
+        finishMenu->Hide();
+    }
+    if (!settingFinish) {
+        settingLoading_ = true;
+        co_await LoadSettingFinish();
+        settingLoading_ = false;
+    }
+    if (settingFinish) {
+        settingFinish->ShowFromFinishMenu();
+    } else {
+        CloseSettingUIFromFinishMenu();
+    }
 }
 
 void UIPlayManager::OpenSettingUIPause() {
     PlayManager* pm = PlayManager::Instance();
-    if (!pm || !pm->IsPlayState()) {
+    // One back key does one thing: not over the tutorial, and not a second time.
+    if (!pm || !pm->IsPlayState() || settingLoading_ || IsPauseMenuShown() || IsTutorialShown()) {
         return;
     }
-    // The pause settings panel joins with the lobby's settings.
+    StartRoutine(OpenSettingPauseRoutine());
+}
+
+engine::Routine UIPlayManager::OpenSettingPauseRoutine() {
+    if (!settingPause) {
+        settingLoading_ = true;
+        co_await LoadSettingPause();
+        settingLoading_ = false;
+    }
+    OpenSettingPause();
+}
+
+void UIPlayManager::OpenSettingPause() {
+    PlayManager* pm = PlayManager::Instance();
+    if (!settingPause || !pm || !pm->IsPlayState()) {
+        return;
+    }
+    pm->Pause(true);
+    if (PlayJoystick* joystick = PlayJoystick::InstanceOrNull()) {
+        joystick->HideUI();
+    }
+    if (topMenu) {
+        topMenu->CloseMenu();
+        topMenu->DisplayPauseIcon(false);
+    }
+    settingPause->ShowFromPause();
+    SetCover(true);
+    SetBlur(true);
+    HideFeverGuage();
 }
 
 void UIPlayManager::HidePauseMenu() {
-    SetCover(false);
-    SetBlur(false);
+    if (settingPause) {
+        settingPause->Hide();
+    }
+    if (PlayJoystick* joystick = PlayJoystick::InstanceOrNull()) {
+        joystick->ShowUI();
+    }
     if (topMenu) {
         topMenu->ShowMenu();
     }
+    SetCover(false);
+    SetBlur(false);
+    PlayManager* pm = PlayManager::Instance();
+    if (pm && pm->IsPlayState()) {
+        AbleToUsePauseMenu(true);
+    }
     ResumeFeverAfterPause();
+}
+
+bool UIPlayManager::IsPauseMenuShown() const {
+    return settingPause && settingPause->IsShown();
+}
+
+bool UIPlayManager::IsTutorialShown() const {
+    return tutorialMsg && tutorialMsg->IsShown();
+}
+
+void UIPlayManager::CloseSettingUIFromHome() {
+    if (setting) {
+        setting->Hide();
+    }
+    ShowStartHomeMenu();
+    PlayManager* pm = PlayManager::Instance();
+    if (startMenu && pm && !pm->IsPlayState() && !pm->IsEndGame()) {
+        startMenu->SetLobbyButtonsUsable(true);
+    }
+}
+
+void UIPlayManager::CloseSettingUIFromFinishMenu() {
+    if (settingFinish) {
+        settingFinish->Hide();
+    }
+    if (finishMenu) {
+        finishMenu->Show();
+    }
+    if (startMenu) {
+        startMenu->ShowMenuFromFinishMenu();
+    }
 }
 
 void UIPlayManager::ResumeFeverAfterPause() {

@@ -39,6 +39,8 @@ class FeverGuage;
 class BossLifeInfo;
 class GameObjectPool;
 class UIFillAmountTime;
+class UISetting;
+class UISettingPause;
 class VideoFailPanel;
 
 struct PlayMessageInfo {
@@ -76,8 +78,9 @@ class UIPlayManager : public engine::Component {
     // The end of the current daily-reward wait, and the time to it when it was set.
     DateTime target;
     std::int64_t timespan = 0;
-    engine::Ref<engine::GameObject> setting;
-    engine::Ref<engine::GameObject> settingPause;
+    engine::Ref<UISetting> setting;
+    engine::Ref<UISetting> settingFinish;
+    engine::Ref<UISettingPause> settingPause;
     std::array<PlayMessageInfo, 4> playMessageInfos;
     engine::Ref<engine::Transform> CanvasTr;
     bool goFinishButtons = true;
@@ -106,10 +109,25 @@ class UIPlayManager : public engine::Component {
 
     void PlayMessage(MESSAGE_TYPE type, bool loop);
 
-    // Settings and pause (the settings panels join with the lobby).
+    // The three settings copies, each loaded once per scene and reused.
+    engine::Routine LoadSettingUI();
+    engine::Routine LoadSettingUIDuringPlay();
+    engine::Routine LoadSettingUIFromFinishMenu();
+    engine::Routine LoadSetting();
+    engine::Routine LoadSettingPause();
+    engine::Routine LoadSettingFinish();
+
+    // Settings and pause.
     void OpenSettingUI();
+    void OpenSettingUIFromFinish();
     void OpenSettingUIPause();
+    void OpenSettingPause();
     void HidePauseMenu();
+    void CloseSettingUIFromHome();
+    void CloseSettingUIFromFinishMenu();
+    // The pause menu is over the play.
+    bool IsPauseMenuShown() const;
+    bool IsTutorialShown() const;
 
     // Daily-reward timer.
     void TimeCheck();
@@ -181,6 +199,10 @@ class UIPlayManager : public engine::Component {
 
   private:
     void ResumeFeverAfterPause();
+    engine::Routine OpenSettingRoutine();
+    engine::Routine OpenSettingFromFinishRoutine();
+    engine::Routine OpenSettingPauseRoutine();
+    bool settingLoading_ = false;
     engine::Routine ShowMessage(MESSAGE_TYPE type);
     engine::Routine OnTimePassAfter(float seconds);
     void ScheduleTimePass(std::int64_t seconds);
