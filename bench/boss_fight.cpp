@@ -37,6 +37,7 @@
 #include "game/play/PlayManager.h"
 
 #include "AllocationCount.h"
+#include "HeadlessPlay.h"
 
 namespace {
 
@@ -51,32 +52,11 @@ struct Seen {
 
 class BossPlay {
   public:
-    explicit BossPlay(int bossId) : bossId_(bossId) {
-        char pattern[] = "/tmp/boss-bench-XXXXXX";
-        dir_ = mkdtemp(pattern) ? pattern : "/tmp";
-        engine::PreferenceStore::CloseCurrent();
-        engine::Paths::SetDataDirOverride(dir_);
-        game::GlobalData::ResetForNewRun();
-        game::saved::ResetForNewRun();
-        engine::Random::InitState(1234);
-        app_ = std::make_unique<engine::Application>();
-        app_->AddModule<engine::InputModule>();
-        app_->AddModule<engine::ui::UIModule>();
-        engine::PhysicsWorld::AddTo(*app_);
-        app_->AddModule<engine::AudioModule>(engine::AudioOutput::Silent);
-        app_->AddModule<engine::PreferenceStoreModule>();
-        game::SetUpGame();
-        // As the launcher does for --mode boss --level 2 (level 1 opens the tutorial).
-        game::GlobalData::LoadAllData();
-        game::GlobalData::playMode = GD::PLAY_MODE::BOSS;
-        game::PlayManager::SetLaunchPlay(GD::PLAY_MODE::BOSS, 2);
-        app_->LoadFirstScene("Initialize");
-        for (int i = 0; i < 60 * 20 && !game::GlobalData::isNowReadyToPlay; ++i) {
-            app_->Step();
-        }
+    // Level 1 opens the tutorial.
+    explicit BossPlay(int bossId) : bossId_(bossId), play_(GD::PLAY_MODE::BOSS, 2) {
         game::PlayManager* pm = game::PlayManager::Instance();
         game::EnemyManager* manager = game::EnemyManager::Instance();
-        if (!pm || !manager || !game::GlobalData::isNowReadyToPlay) {
+        if (!pm || !manager || !play_.started()) {
             return;
         }
         pm->_isInvincibilityMode = true;
@@ -91,15 +71,6 @@ class BossPlay {
         }
         ok_ = bossId == 0 || engine::FindWithTag("ENEMYBOSS") != nullptr;
         seen_ = Seen{};
-    }
-    ~BossPlay() {
-        app_.reset();
-        engine::PreferenceStore::CloseCurrent();
-        engine::Paths::ClearDataDirOverride();
-        game::GlobalData::ResetForNewRun();
-        game::saved::ResetForNewRun();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     BossPlay(const BossPlay&) = delete;
     BossPlay& operator=(const BossPlay&) = delete;
@@ -118,7 +89,7 @@ class BossPlay {
         if (boss && player) {
             boss->transform().SetPosition(player->transform().position() + player->transform().right() * 7.f);
         }
-        app_->Step();
+        play_.Step();
         auto* actor = boss ? boss->GetComponent<game::EnemyBoss>() : nullptr;
         const bool ready = actor && actor->CurrentState() == game::Enemy::STATE::READY_SKILL;
         seen_.skills += ready && !wasReady_ ? 1 : 0;
@@ -129,8 +100,7 @@ class BossPlay {
 
   private:
     int bossId_;
-    std::string dir_;
-    std::unique_ptr<engine::Application> app_;
+    bench::HeadlessPlay play_;
     Seen seen_;
     bool wasReady_ = false;
     std::vector<engine::GameObject*> found_;

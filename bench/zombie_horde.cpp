@@ -44,6 +44,7 @@
 #include "game/play/PlayManager.h"
 
 #include "AllocationCount.h"
+#include "HeadlessPlay.h"
 
 namespace {
 
@@ -56,29 +57,10 @@ enum class Extras { AsPlayed, Plain, Fever };
 
 class HordePlay {
   public:
-    HordePlay(int zombies, bool contacts, Extras extras = Extras::AsPlayed) {
-        char pattern[] = "/tmp/horde-bench-XXXXXX";
-        dir_ = mkdtemp(pattern) ? pattern : "/tmp";
-        engine::PreferenceStore::CloseCurrent();
-        engine::Paths::SetDataDirOverride(dir_);
-        game::GlobalData::ResetForNewRun();
-        game::saved::ResetForNewRun();
-        engine::Random::InitState(1234);
-        app_ = std::make_unique<engine::Application>();
-        app_->AddModule<engine::InputModule>();
-        app_->AddModule<engine::ui::UIModule>();
-        engine::PhysicsWorld::AddTo(*app_);
-        app_->AddModule<engine::AudioModule>(engine::AudioOutput::Silent);
-        app_->AddModule<engine::PreferenceStoreModule>();
-        game::SetUpGame();
-        game::PlayManager::SetLaunchPlay(GD::PLAY_MODE::MAIN, 2);
-        app_->LoadFirstScene("Initialize");
-        for (int i = 0; i < 60 * 20 && !game::GlobalData::isNowReadyToPlay; ++i) {
-            app_->Step();
-        }
+    HordePlay(int zombies, bool contacts, Extras extras = Extras::AsPlayed) : play_(GD::PLAY_MODE::MAIN, 2) {
         game::PlayManager* pm = game::PlayManager::Instance();
         manager_ = game::EnemyManager::Instance();
-        if (!pm || !manager_ || !game::GlobalData::isNowReadyToPlay) {
+        if (!pm || !manager_ || !play_.started()) {
             return;
         }
         pm->_isInvincibilityMode = true;
@@ -109,31 +91,22 @@ class HordePlay {
             }
         }
         for (int i = 0; i < kWarmUpFrames; ++i) {
-            app_->Step();
+            play_.Step();
         }
         if (extras == Extras::Fever) {
             if (game::FeverGuage* gauge = game::FeverGuage::Instance()) {
                 gauge->fevertimeDuration = 1e6f;
             }
             pm->FeverModeState(true);
-            app_->Step();
+            play_.Step();
         }
         ok_ = true;
-    }
-    ~HordePlay() {
-        app_.reset();
-        engine::PreferenceStore::CloseCurrent();
-        engine::Paths::ClearDataDirOverride();
-        game::GlobalData::ResetForNewRun();
-        game::saved::ResetForNewRun();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     HordePlay(const HordePlay&) = delete;
     HordePlay& operator=(const HordePlay&) = delete;
 
     bool ok() const { return ok_; }
-    void Step() { app_->Step(); }
+    void Step() { play_.Step(); }
     int InPlay() const { return static_cast<int>(engine::FindGameObjectsWithTag("ENEMY").size()); }
     std::size_t ContactPairs() const {
         engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
@@ -141,8 +114,7 @@ class HordePlay {
     }
 
   private:
-    std::string dir_;
-    std::unique_ptr<engine::Application> app_;
+    bench::HeadlessPlay play_;
     game::EnemyManager* manager_ = nullptr;
     bool ok_ = false;
 };
