@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -50,6 +51,29 @@ int CountPixels(const engine::ui::Texture2D& image, Pred is) {
         }
     }
     return n;
+}
+
+// The last frame of a look-at scene in a 360 x 640 window after 1.5 seconds.
+inline std::shared_ptr<engine::ui::Texture2D> SceneScreenshot(const std::string& scene, const TempDir& dir) {
+    game::LaunchOptions options;
+    options.windowWidth = 360;
+    options.windowHeight = 640;
+    options.seconds = 1.5;
+    options.seed = 5;
+    options.scene = scene;
+    return RunForScreenshot(options, dir);
+}
+
+// At least `least` pixels of the picture are of the colour `is` accepts.
+struct ColourCount {
+    const char* what;
+    std::function<bool(const std::uint8_t*)> is;
+    int least;
+};
+inline void ExpectColours(const engine::ui::Texture2D& image, const std::vector<ColourCount>& colours) {
+    for (const ColourCount& c : colours) {
+        EXPECT_GT(CountPixels(image, c.is), c.least) << c.what;
+    }
 }
 
 }  // namespace test

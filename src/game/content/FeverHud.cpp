@@ -14,10 +14,10 @@ using engine::ui::SpriteShape;
 using ui::Layout;
 namespace pal = ui::palette;
 
-// Lower right, level with the joystick and clear of it.
+// Lower right, above the joystick's reach.
 constexpr float kButtonSize = 168.f;
 constexpr float kRingSize = 214.f;
-const engine::Vector2 kCentreFromCorner{-128.f, 250.f};
+const engine::Vector2 kCentreFromCorner{-118.f, 430.f};
 
 Layout AtButton(float size) {
     return Layout{{1.f, 0.f}, {1.f, 0.f}, {0.5f, 0.5f}, kCentreFromCorner, {size, size}};
@@ -99,6 +99,8 @@ FeverGuage* BuildFeverGuage(engine::Transform* canvas) {
     gauge->GuageTimeImg = time;
     gauge->fevertimeGuage = fill;
     gauge->feverChangableImg = fill;
+    gauge->fillColor = Color::Hex(0x4fd8ff);
+    gauge->drainColor = Color::Hex(0xffb020);
     gauge->HideFeverGuage();
     return gauge;
 }

@@ -23,8 +23,31 @@ using engine::PrimitiveType;
 using engine::Transform;
 using engine::Vector3;
 
-constexpr float kLift = 1.1f;  // the model floats above the ground ring
-constexpr float kTouchRadius = 1.4f;
+constexpr float kLift = 1.4f;  // the model floats above the ground ring
+constexpr float kTouchRadius = 1.5f;
+constexpr float kModelScale = 1.8f;
+constexpr float kLeanBack = 40.f;
+
+// A slow column of sparks over the item, so the field's pick-ups catch the eye from afar.
+engine::ParticleSystem* Beacon(Transform& parent, const Color& colour) {
+    GameObject* go = Joint(parent, "Idle", {0.f, 0.2f, 0.f});
+    auto* ps = go->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->shape = engine::EmitterShape::Cone;
+    ps->shapeAngle = 6.f;
+    ps->shapeRadius = 0.8f;
+    ps->rateOverTime = 7.f;
+    ps->startLifetime = {0.9f, 1.3f};
+    ps->startSpeed = {1.6f, 2.4f};
+    ps->startSize = {0.2f, 0.35f};
+    ps->startColor = colour;
+    ps->startColorAlt = Color::White();
+    ps->additive = true;
+    ps->colorOverLife.Set({{0.f, Color::White()}, {1.f, Color::White().WithAlpha(0.f)}});
+    ps->simulationSpace = engine::ParticleSpace::World;
+    ps->maxParticles = 12;
+    return ps;
+}
 
 void Glow(GameObject* part) {
     part->GetComponent<engine::MeshRenderer>()->material().unlit = true;
@@ -63,12 +86,16 @@ void BuildItem(GameObject& root, const Color& colour, const std::function<void(T
     sphere->SetCenter({0.f, kLift, 0.f});
     sphere->SetTrigger(true);
     GameObject* body = Joint(root.transform(), "Body", {0.f, 0.f, 0.f});
-    Part(body->transform(), "Ring", PrimitiveType::Cylinder, colour.WithAlpha(1.f), {0.f, 0.03f, 0.f},
-         {2.4f, 0.02f, 2.4f});
+    const Color dim(colour.r * 0.45f, colour.g * 0.45f, colour.b * 0.45f, 1.f);
+    Part(body->transform(), "Ring", PrimitiveType::Cylinder, dim, {0.f, 0.03f, 0.f}, {2.8f, 0.02f, 2.8f});
     Transform& look = Joint(body->transform(), "Model", {0.f, kLift, 0.f})->transform();
+    look.SetLocalScale(Vector3{kModelScale});
+    // Leant back, so the play camera above and behind sees its face.
+    look.SetLocalEulerAngles({kLeanBack, 0.f, 0.f});
     model(look);
     auto* item = root.AddComponent<Kind>();
     item->ObjectImg = body;
+    item->fxOnState.idle = Beacon(*&body->transform(), colour);
     item->fxOnState.appear = Burst(root.transform(), "Appear", colour, Color::White(), 14, 3.f, true);
     // Gold and the bomb switch their pick-up burst on when they play it; the others keep it on.
     const bool switchedOn = !std::is_same_v<Kind, ItemGold> && !std::is_same_v<Kind, ItemBomb>;
@@ -78,7 +105,9 @@ void BuildItem(GameObject& root, const Color& colour, const std::function<void(T
 void Coin(Transform& t) {
     Part(t, "Coin", PrimitiveType::Cylinder, Color::Hex(0xffcf33), {0.f, 0.f, 0.f}, {1.3f, 0.09f, 1.3f},
          {90.f, 0.f, 0.f});
-    Part(t, "Mark", PrimitiveType::Box, Color::Hex(0xd99a00), {0.f, 0.f, 0.1f}, {0.25f, 0.7f, 0.05f});
+    Part(t, "Rim", PrimitiveType::Cylinder, Color::Hex(0xd99a00), {0.f, 0.f, 0.01f}, {1.45f, 0.07f, 1.45f},
+         {90.f, 0.f, 0.f});
+    Part(t, "Mark", PrimitiveType::Box, Color::Hex(0xb87d00), {0.f, 0.f, -0.08f}, {0.22f, 0.7f, 0.05f});
 }
 
 void Heart(Transform& t) {
@@ -101,17 +130,18 @@ void Magnet(Transform& t) {
 void FeverCharge(Transform& t) {
     Part(t, "Cell", PrimitiveType::Cylinder, Color::Hex(0xff8a1f), {0.f, 0.f, 0.f}, {0.75f, 0.5f, 0.75f});
     Part(t, "Cap", PrimitiveType::Cylinder, Color::Hex(0xfff1c2), {0.f, 0.58f, 0.f}, {0.35f, 0.1f, 0.35f});
-    Glow(Part(t, "Bolt", PrimitiveType::Box, Color::Hex(0xfff36b), {0.f, 0.f, 0.38f}, {0.18f, 0.7f, 0.05f},
+    Glow(Part(t, "Bolt", PrimitiveType::Box, Color::Hex(0xfff36b), {0.f, 0.f, -0.38f}, {0.18f, 0.7f, 0.05f},
               {0.f, 0.f, 20.f}));
 }
 
 void Lightning(Transform& t) {
     const Color bolt = Color::Hex(0x7fe3ff);
-    Glow(Part(t, "Upper", PrimitiveType::Box, bolt, {0.12f, 0.38f, 0.f}, {0.22f, 0.75f, 0.22f},
-              {0.f, 0.f, -25.f}));
-    Glow(Part(t, "Middle", PrimitiveType::Box, bolt, {0.f, 0.02f, 0.f}, {0.6f, 0.18f, 0.22f}));
-    Glow(Part(t, "Lower", PrimitiveType::Box, bolt, {-0.12f, -0.36f, 0.f}, {0.22f, 0.75f, 0.22f},
-              {0.f, 0.f, -25.f}));
+    // A zigzag: down to the left, a jog to the right, down to the left again.
+    Glow(Part(t, "Upper", PrimitiveType::Box, bolt, {0.02f, 0.36f, 0.f}, {0.24f, 0.8f, 0.2f},
+              {0.f, 0.f, -30.f}));
+    Glow(Part(t, "Jog", PrimitiveType::Box, bolt, {0.06f, 0.f, 0.f}, {0.62f, 0.2f, 0.2f}));
+    Glow(Part(t, "Lower", PrimitiveType::Box, bolt, {0.1f, -0.36f, 0.f}, {0.24f, 0.8f, 0.2f},
+              {0.f, 0.f, -30.f}));
 }
 
 void Bomb(Transform& t) {

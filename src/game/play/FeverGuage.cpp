@@ -82,12 +82,18 @@ void FeverGuage::StopBothRoutines() {
 
 void FeverGuage::ShowFeverGuage() {
     StopBothRoutines();
+    if (fevertimeGuage) {
+        fevertimeGuage->SetColor(fillColor);
+    }
     ShowFeverGuageImages();
     StartRoutine(CountFeverGuage(), kFillRoutine);
 }
 
 void FeverGuage::SetFeverTimeGuage() {
     StopBothRoutines();
+    if (fevertimeGuage) {
+        fevertimeGuage->SetColor(drainColor);
+    }
     StartRoutine(FeverTimeGuageCount(), kDrainRoutine);
 }
 
@@ -190,6 +196,10 @@ engine::Routine FeverGuage::CountFeverGuage() {
     co_await engine::Seconds{startFeverDelay};
     currTimer = timer;
     while (timer < feverfillDuration) {
+        // The play may end while the gauge is still full: the HUD is hidden then and stays so.
+        if (pm->IsEndGame()) {
+            co_return;
+        }
         SetTimeGuage(timer / feverfillDuration);
         if (currtimeGuage >= 1.f) {
             SetFill(1.f);

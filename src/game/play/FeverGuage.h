@@ -30,6 +30,9 @@ class FeverGuage : public StateMachines {
     engine::Ref<engine::ui::Image> fevertimeGuage;
     engine::Ref<engine::ui::Image> feverChangableImg;
     engine::Ref<engine::ui::Image> bgimg;
+    // The gauge's colour while it fills and while fever drains it.
+    engine::Color fillColor = engine::Color::White();
+    engine::Color drainColor = engine::Color::White();
 
     std::optional<TableFeverControl::Data> _tbfever;
     float feverfillDuration = 10.f;

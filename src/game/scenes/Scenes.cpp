@@ -8,6 +8,7 @@
 #include "game/content/DailyRewardTemplates.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/HordeGallery.h"
+#include "game/content/ItemGallery.h"
 #include "game/content/ItemTemplates.h"
 #include "game/content/JoystickPanel.h"
 #include "game/content/LobbyIcons.h"
@@ -39,6 +40,7 @@ void RegisterScenes() {
     content::RegisterBossTemplates();
     content::RegisterProjectileTemplates();
     content::RegisterItemTemplates();
+    content::RegisterItemGallery();
     content::RegisterHordeGallery();
     content::RegisterBossGallery();
     content::RegisterRescueTemplates();

@@ -135,6 +135,9 @@ engine::Routine UIPlaySkillSlot::LOCK_EnterState() {
 }
 
 void UIPlaySkillSlot::LOCK_Update() {
+    // While fever runs the button shows its bolt, not the lock, over the draining gauge.
+    PlayManager* pm = PlayManager::Instance();
+    Active(goLock, !(pm && pm->IsFeverMode()));
     if (IsUpdatable() && InPlay() && SkillAvailable()) {
         SetState(STATE::IDLE, true);
     }
