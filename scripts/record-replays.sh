@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Re-records the regression plays in tests/replays/ (README: Recorded runs). Run it when the
+# game's behaviour changed on purpose, look at what changed (git diff tests/replays), and say why
+# in the commit. Usage: scripts/record-replays.sh [path to horde-runner]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=${1:-build/dev/src/game/horde-runner}
+out=tests/replays
+[ -x "$game" ] || { echo "record-replays: no program at $game (build it first)"; exit 1; }
+
+# name | arguments of the recorded run (each play starts from empty saved data)
+plays=(
+  "survival|--autoplay --mode survival --level 2 --plays 1 --seed 31"
+  "dash|--autoplay --mode dash --level 2 --plays 1 --seed 32"
+  "rescue|--autoplay --mode rescue --level 2 --plays 1 --seed 33"
+  "boss|--autoplay --mode boss --level 2 --plays 1 --seed 34"
+  "main|--autoplay --mode main --level 2 --plays 1 --seed 35"
+  "continue|--autoplay --autoplay-continue --mode survival --level 20 --plays 1 --seed 2"
+  "lobby|--input $out/lobby-round.input --frames 900 --seed 36"
+)
+for play in "${plays[@]}"; do
+  name=${play%%|*}
+  args=${play#*|}
+  data=$(mktemp -d)
+  # shellcheck disable=SC2086
+  "$game" --headless $args --data-dir "$data" --record "$out/$name.rec" > /dev/null 2> "$data/log" ||
+    { echo "record-replays: $name failed: $(tail -3 "$data/log")"; exit 1; }
+  rm -rf "$data"
+  "$game" --headless --replay "$out/$name.rec" > /dev/null 2>&1 ||
+    { echo "record-replays: $name does not replay the same right after recording (not deterministic)"; exit 1; }
+  echo "record-replays: $name: $(grep -c '^t ' "$out/$name.rec") trace lines, $(tail -1 "$out/$name.rec")"
+done
