@@ -279,6 +279,22 @@ TEST_F(LobbyPanels, TheChosenCharacterIsTheOnlyOneMarkedAndDrivesAfterTheClose) 
         EXPECT_EQ(marked(), std::vector<int>{5}) << "opening " << opening;
         panel.closeButton->Press();
     }
+
+    // The list opens where the chosen card is: the top for the first, the end for the last.
+    struct Case {
+        int id;
+        float low;
+        float high;
+    };
+    for (const Case c : {Case{1, 0.99f, 1.f}, Case{10, 0.f, 0.01f}, Case{5, 0.3f, 0.7f}}) {
+        PlayerDataManager::AddPlayer(c.id);
+        UserDataManager::SetCurrPlayer(c.id);
+        OpenCharacters();
+        const float at = panel.chaScroll->scrollRect->verticalNormalizedPosition();
+        EXPECT_GE(at, c.low) << "character " << c.id;
+        EXPECT_LE(at, c.high) << "character " << c.id;
+        panel.closeButton->Press();
+    }
 }
 
 TEST_F(LobbyPanels, EveryPanelClosesBackToTheStartMenuWithTheBackKey) {

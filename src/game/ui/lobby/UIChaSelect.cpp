@@ -26,6 +26,14 @@ engine::Routine UIChaSelect::LoadUIs() {
         chaScroll->Setting_Texts();
         chaScroll->CheckButtons();
     }
+    // The chosen character's card comes into view.
+    if (chaScroll) {
+        for (auto& unit : chaScroll->units) {
+            if (unit && unit->IsMarked()) {
+                chaScroll->ScrollToShow(static_cast<const engine::ui::RectTransform&>(unit->transform()));
+            }
+        }
+    }
 }
 
 void UIChaSelect::HideUI() {

@@ -1,5 +1,7 @@
 #include "game/ui/lobby/UIScrollList.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutGroup.h"
@@ -43,6 +45,23 @@ void UIScrollList::ClearUnits() {
     }
     ForgetUnits();
     buttonloaded = false;
+}
+
+void UIScrollList::ScrollToShow(const engine::ui::RectTransform& card) {
+    if (!scrollRect || !cotentRectTr || !scrollRect->viewport()) {
+        return;
+    }
+    engine::ui::LayoutGroup::ApplyAll();
+    const float content = cotentRectTr->size().y;
+    const float view = scrollRect->viewport()->size().y;
+    if (content <= view) {
+        return;
+    }
+    // Cards hang from the content's top: the card's top edge, measured down from there.
+    const float top = -card.anchoredPosition().y - card.size().y * (1.f - card.pivot().y);
+    const float scrolled = std::clamp(top - (view - card.size().y) * 0.5f, 0.f, content - view);
+    scrollRect->StopMovement();
+    scrollRect->SetVerticalNormalizedPosition(1.f - scrolled / (content - view));
 }
 
 void UIScrollList::SnapTo(engine::ui::RectTransform& target) {

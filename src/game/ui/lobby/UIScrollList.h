@@ -30,6 +30,8 @@ class UIScrollList : public engine::Component {
     void ClearUnits();
     // Scrolls so that `target` (a card) comes into view.
     void SnapTo(engine::ui::RectTransform& target);
+    // Scrolls the list (within its ends) so that `card` stands in the middle of the view.
+    void ScrollToShow(const engine::ui::RectTransform& card);
 
     void Awake() override;
 
