@@ -8,6 +8,7 @@
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/projectile/ProjectileManager.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/content/BossTemplates.h"
 #include "game/core/GlobalData.h"
 #include "game/play/PlayManager.h"
@@ -161,6 +162,26 @@ TEST_F(BossFight, BombsThrowTheVehicleOnceAndTheEndOfThePlayFreezesShotsAndClear
     EXPECT_TRUE(shot->gameObject().activeSelf()) << "a shot stays where it is";
     EXPECT_LT(engine::math::Distance(shot->transform().position(), frozen), 1e-3f);
     EXPECT_FALSE(bomb->gameObject().activeSelf()) << "a bomb disappears";
+}
+
+TEST_F(BossFight, TheBuiltInDriverRamsTheBossInFeverAndKeepsAwayOtherwise) {
+    Start();
+    game.app().AddModule<AutoPlayer>(AutoPlayOptions{0});
+    EnemyBoss* boss = Boss();
+    const int full = boss->Hp();
+    // Outside fever: the boss stands in the road ahead and the driver goes round it.
+    boss->SetEnabled(false);
+    boss->transform().SetPosition(player().transform().position() + player().transform().forward() * 16.f);
+    for (int i = 0; i < 180; ++i) {
+        game.app().Step();
+    }
+    EXPECT_EQ(hp(), 30) << "it never touched the boss";
+    // In fever (and with no shield) the boss to the side becomes its goal.
+    pm()._isFeverMode = true;
+    boss->transform().SetPosition(player().transform().position() + player().transform().right() * 20.f);
+    EXPECT_TRUE(game.RunUntil([&] { return boss->Hp() < full || game.Saw("boss hurt"); }, 8.0))
+        << "it drove into the boss";
+    EXPECT_EQ(hp(), 30);
 }
 
 }  // namespace
