@@ -27,7 +27,8 @@ constexpr float kGoalRadius = 120.f;
 // The joystick is held past the wanted heading: the car eases toward the stick, and without the
 // lead it circles a close target instead of reaching it.
 constexpr float kSteerGain = 2.f;
-constexpr float kTurnDeadBand = 10.f;  // degrees
+constexpr float kTurnDeadBand = 10.f;    // degrees
+constexpr float kTurnBackRadius = 15.f;  // a zombie behind but this close is worth turning for
 
 engine::ScriptedInput* Script() {
     engine::InputModule* input = engine::InputModule::Current();
@@ -96,8 +97,9 @@ void AutoSteering::Look(const engine::Vector3& from, bool fever) {
         float best = 0.f;
         for (engine::GameObject* go : found_) {
             const engine::Vector3 to = engine::math::Flat(go->transform().position() - from);
+            const float dist = engine::math::Magnitude(to);
             const float d =
-                engine::math::Magnitude(to) + (engine::math::Dot(to, forward_) < 0.f ? 1000.f : 0.f);
+                dist + (engine::math::Dot(to, forward_) < 0.f && dist > kTurnBackRadius ? 1000.f : 0.f);
             if (around_.goals.empty() || d < best) {
                 best = d;
                 around_.goals.assign(1, go->transform().position());
