@@ -38,6 +38,7 @@ void AutoPlayer::OnAfterLateUpdate() {
         lastState_ = state;
         stateSince_ = engine::Time::unscaledTime();
         acted_ = false;
+        settings_.NewPlay();
     }
     if (pm->CurrentState() != PlayManager::STATE::PLAY) {
         steering_.LetGo();
@@ -56,6 +57,11 @@ void AutoPlayer::OnAfterLateUpdate() {
             UIPlayManager* ui = UIPlayManager::Instance();
             if (ui && ui->tutorialMsg && ui->tutorialMsg->IsShown() && Usable(ui->tutorialMsg->closeBtn)) {
                 Press(ui->tutorialMsg->closeBtn, "tutorial close");
+            }
+            // A break in every play: the driver lets go while the pause menu is up.
+            if (settings_.PauseStep(engine::Time::unscaledTime() - stateSince_)) {
+                steering_.LetGo();
+                break;
             }
             // Taking the continue needs a failure first: until the play's continue is used, the
             // driver runs into the horde.
@@ -79,7 +85,7 @@ void AutoPlayer::InLobby() {
     if (!Waited(0.5) || engine::Time::unscaledTime() - lastPress_ < 0.4) {
         return;
     }
-    if (lobby_.Step(options_.goToLobby, finishedPlays_)) {
+    if (settings_.LobbyStep() || lobby_.Step(options_.goToLobby, finishedPlays_)) {
         lastPress_ = engine::Time::unscaledTime();
     }
 }

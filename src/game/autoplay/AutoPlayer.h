@@ -8,6 +8,7 @@
 
 #include "engine/app/Module.h"
 #include "game/autoplay/AutoLobby.h"
+#include "game/autoplay/AutoSettings.h"
 #include "game/autoplay/AutoSteering.h"
 
 namespace game {
@@ -36,6 +37,7 @@ class AutoPlayer : public engine::Module {
     AutoPlayOptions options_;
     AutoSteering steering_;
     AutoLobby lobby_;
+    AutoSettings settings_;
     double lastPress_ = -1.0;
     int lastState_ = -1;
     double stateSince_ = 0.0;
