@@ -25,3 +25,21 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+
+// Runs `step` once an iteration and reports the heap allocations per step and the share of
+// steps that allocate at all, as the counters "allocs/frame" and "allocating frames".
+template <class State, class Step>
+void CountAllocationsPerFrame(State& state, Step step) {
+    long long total = 0;
+    long long allocatingFrames = 0;
+    for (auto _ : state) {
+        const long long before = g_allocations.load();
+        step();
+        const long long n = g_allocations.load() - before;
+        total += n;
+        allocatingFrames += n > 0 ? 1 : 0;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(total) / frames;
+    state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / frames;
+}

@@ -114,18 +114,7 @@ void BM_BossFightFrame(benchmark::State& state) {
         state.SkipWithError("the play did not start");
         return;
     }
-    long long total = 0;
-    long long allocatingFrames = 0;
-    for (auto _ : state) {
-        const long long before = g_allocations.load();
-        play.Step();
-        const long long n = g_allocations.load() - before;
-        total += n;
-        allocatingFrames += n > 0 ? 1 : 0;
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(total) / frames;
-    state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / frames;
+    CountAllocationsPerFrame(state, [&] { play.Step(); });
     state.counters["skills"] = play.seen().skills;
     state.counters["most shots in flight"] = play.seen().mostShotsInFlight;
 }

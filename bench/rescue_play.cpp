@@ -78,18 +78,7 @@ void BM_RescuePlayFrame(benchmark::State& state) {
         state.SkipWithError("the play did not start");
         return;
     }
-    long long total = 0;
-    long long allocatingFrames = 0;
-    for (auto _ : state) {
-        const long long before = g_allocations.load();
-        play.Step();
-        const long long n = g_allocations.load() - before;
-        total += n;
-        allocatingFrames += n > 0 ? 1 : 0;
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(total) / frames;
-    state.counters["allocating frames"] = static_cast<double>(allocatingFrames) / frames;
+    CountAllocationsPerFrame(state, [&] { play.Step(); });
 }
 
 BENCHMARK(BM_RescuePlayFrame)->Arg(0)->Arg(1)->Arg(2)->Iterations(600)->Unit(benchmark::kMillisecond);
