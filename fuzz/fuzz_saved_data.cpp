@@ -69,6 +69,23 @@ void Require(bool condition) {
 
 }  // namespace
 
+// The six documents of a first start: the store each input's document is put into.
+const engine::PreferenceEntries& FirstStartEntries() {
+    static const engine::PreferenceEntries entries = [] {
+        (void)DataDir();
+        engine::PreferenceStore::ReloadCurrent();
+        game::GlobalData::ResetForNewRun();
+        game::GlobalData::LoadAllData();
+        engine::PreferenceEntries all;
+        for (const std::string& key : engine::PreferenceStore::Current().Keys()) {
+            all.emplace(key, engine::PreferenceStore::Current().GetString(key));
+        }
+        game::GlobalData::ResetForNewRun();
+        return all;
+    }();
+    return entries;
+}
+
 // Fewer frames in each allocation's recorded stack: the fuzzer allocates a lot per input.
 extern "C" const char* __asan_default_options() {
     return "malloc_context_size=4";
@@ -79,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::filesystem::path& dir = DataDir();
+    (void)FirstStartEntries();
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::filesystem::remove_all(entry.path());
     }
@@ -88,7 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (target == 0) {
         std::ofstream(file, std::ios::binary) << bytes;
     } else {
-        std::ofstream(file, std::ios::binary) << engine::PreferenceFile::Encode({{kKeys[target - 1], bytes}});
+        engine::PreferenceEntries entries = FirstStartEntries();
+        entries[kKeys[target - 1]] = bytes;
+        std::ofstream(file, std::ios::binary) << engine::PreferenceFile::Encode(entries);
     }
 
     // The one store of the run reads the new file (a store per input would start a writer

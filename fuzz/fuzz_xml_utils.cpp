@@ -24,6 +24,15 @@ void Require(bool condition) {
     }
 }
 
+// The element values are written to and read back from; emptied before each use (one document
+// for the run: a document per value would cost more than everything else).
+pugi::xml_node FreshElement() {
+    static pugi::xml_document scratch;
+    static pugi::xml_node element = scratch.append_child("copy");
+    element.remove_attributes();
+    return element;
+}
+
 // Reads a value with `read`; when that works, writes it to a fresh element with `write` and
 // requires the same value back.
 template <class T, class Read, class Write>
@@ -34,27 +43,42 @@ void RoundTrip(pugi::xml_node node, Read read, Write write) {
     } catch (const std::invalid_argument&) {
         return;
     }
-    pugi::xml_document fresh;
-    pugi::xml_node copy = fresh.append_child("copy");
+    pugi::xml_node copy = FreshElement();
     write(copy, value);
     T again{};
     read(copy, again);
     Require(again == value);
 }
 
-void CheckName(pugi::xml_node node, const std::string& name) {
-    RoundTrip<X::Color>(
-        node, [&](pugi::xml_node n, X::Color& c) { X::ReadColor(n, name, c); },
-        [&](pugi::xml_node n, const X::Color& c) { X::WriteColor(n, name, c); });
-    RoundTrip<X::Rect>(
-        node, [&](pugi::xml_node n, X::Rect& r) { X::ReadRect(n, name, r); },
-        [&](pugi::xml_node n, const X::Rect& r) { X::WriteRect(n, name, r); });
-    RoundTrip<engine::Vector2>(
-        node, [&](pugi::xml_node n, engine::Vector2& v) { X::ReadVector2(n, name, v); },
-        [&](pugi::xml_node n, const engine::Vector2& v) { X::WriteVector2(n, name, v); });
-    RoundTrip<X::RectOffset>(
-        node, [&](pugi::xml_node n, X::RectOffset& o) { X::ReadRectOffset(n, name, o); },
-        [&](pugi::xml_node n, const X::RectOffset& o) { X::WriteRectOffset(n, name, o); });
+// What an attribute name suggests reading: a group under the name before a known suffix
+// ("Tint_ColorR" suggests the colour "Tint"), or a single value under the name itself.
+enum class Kind { Color, Rect, Vector2, RectOffset, Single };
+
+void CheckName(pugi::xml_node node, const std::string& name, Kind kind) {
+    switch (kind) {
+        case Kind::Color:
+            RoundTrip<X::Color>(
+                node, [&](pugi::xml_node n, X::Color& c) { X::ReadColor(n, name, c); },
+                [&](pugi::xml_node n, const X::Color& c) { X::WriteColor(n, name, c); });
+            return;
+        case Kind::Rect:
+            RoundTrip<X::Rect>(
+                node, [&](pugi::xml_node n, X::Rect& r) { X::ReadRect(n, name, r); },
+                [&](pugi::xml_node n, const X::Rect& r) { X::WriteRect(n, name, r); });
+            return;
+        case Kind::Vector2:
+            RoundTrip<engine::Vector2>(
+                node, [&](pugi::xml_node n, engine::Vector2& v) { X::ReadVector2(n, name, v); },
+                [&](pugi::xml_node n, const engine::Vector2& v) { X::WriteVector2(n, name, v); });
+            return;
+        case Kind::RectOffset:
+            RoundTrip<X::RectOffset>(
+                node, [&](pugi::xml_node n, X::RectOffset& o) { X::ReadRectOffset(n, name, o); },
+                [&](pugi::xml_node n, const X::RectOffset& o) { X::WriteRectOffset(n, name, o); });
+            return;
+        case Kind::Single:
+            break;
+    }
     RoundTrip<bool>(
         node, [&](pugi::xml_node n, bool& b) { X::ReadBool(n, name, b); },
         [&](pugi::xml_node n, const bool& b) { X::WriteBool(n, name, b); });
@@ -65,8 +89,8 @@ void CheckName(pugi::xml_node node, const std::string& name) {
         node, [&](pugi::xml_node n, int& i) { X::ReadInt(n, name, i); },
         [&](pugi::xml_node n, const int& i) { X::WriteInt(n, name, i); });
     RoundTrip<std::string>(
-        node, [&](pugi::xml_node n, std::string& s) { X::ReadString(n, name, s); },
-        [&](pugi::xml_node n, const std::string& s) { X::WriteString(n, name, s); });
+        node, [&](pugi::xml_node n, std::string& t) { X::ReadString(n, name, t); },
+        [&](pugi::xml_node n, const std::string& t) { X::WriteString(n, name, t); });
     try {
         (void)X::ReadInt(node, name);
         (void)X::ReadString(node, name);
@@ -76,33 +100,28 @@ void CheckName(pugi::xml_node node, const std::string& name) {
     }
 }
 
-// The names an element suggests: each attribute's own name, and what comes before a known
-// suffix ("Tint_ColorR" suggests "Tint").
-std::vector<std::string> NamesOf(pugi::xml_node node) {
-    static const std::string_view kSuffixes[] = {
-        "_ColorR", "_ColorA", "_RectX", "_RectHeight", "_x", "_y", "_RectOffset_left", "_RectOffset_bottom"};
-    std::vector<std::string> names{""};
-    for (pugi::xml_attribute a : node.attributes()) {
-        const std::string_view name = a.name();
-        names.emplace_back(name);
-        for (std::string_view suffix : kSuffixes) {
-            if (name.size() >= suffix.size() && name.substr(name.size() - suffix.size()) == suffix) {
-                names.emplace_back(name.substr(0, name.size() - suffix.size()));
-            }
-        }
-        if (names.size() > 64) {
-            break;
-        }
-    }
-    return names;
-}
-
 void CheckElement(pugi::xml_node node) {
     RoundTrip<X::Rect>(node, X::ReadRectToXMLNode, X::WriteRectToXMLNode);
     RoundTrip<X::Color>(node, X::ReadColorToXMLNode, X::WriteColorToXMLNode);
-    for (const std::string& name : NamesOf(node)) {
-        CheckName(node, name);
+    static const std::pair<std::string_view, Kind> kSuffixes[] = {{"_ColorR", Kind::Color},
+                                                                  {"_RectX", Kind::Rect},
+                                                                  {"_x", Kind::Vector2},
+                                                                  {"_y", Kind::Vector2},
+                                                                  {"_RectOffset_left", Kind::RectOffset}};
+    int attributes = 0;
+    for (pugi::xml_attribute a : node.attributes()) {
+        if (++attributes > 64) {
+            break;
+        }
+        const std::string_view name = a.name();
+        CheckName(node, std::string(name), Kind::Single);
+        for (auto [suffix, kind] : kSuffixes) {
+            if (name.size() >= suffix.size() && name.substr(name.size() - suffix.size()) == suffix) {
+                CheckName(node, std::string(name.substr(0, name.size() - suffix.size())), kind);
+            }
+        }
     }
+    CheckName(node, "absent", Kind::Single);
 }
 
 }  // namespace
