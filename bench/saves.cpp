@@ -2,7 +2,8 @@
 // kept invincible so the play lasts), the real game with every module, saving to a data folder
 // on the disk under /tmp (or HORDE_BENCH_DIR). Prints how many frames handed changes to the
 // store, how long the save hook took on the main thread (per frame that saved: median, p99,
-// worst, total), how many store files were written, and the frames per second of the whole run.
+// worst, total), how many store files were written, the frames per second of the whole run, and
+// how long a change handed to the writer takes to reach the disk (what a kill -9 can lose).
 // Run it a few times (and once with other disk work going on) and compare the medians.
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -131,7 +133,25 @@ int main() {
         for (double m : times.ms) {
             total += m;
         }
-        std::printf("frames %d in %.3f s: %.0f frames/s\n", kFrames, wall, kFrames / wall);
+        // How long a handed-over change takes to reach the disk: what a kill -9 can lose.
+        std::vector<double> window;
+        engine::PreferenceStore& store = engine::PreferenceStore::Current();
+        const std::uint64_t writesBefore = store.writes();
+        for (int i = 0; i < 100; ++i) {
+            store.SetInt("bench-window", i);
+            const auto handed = Clock::now();
+            store.Save();
+            while (store.Writing()) {
+                std::this_thread::yield();
+            }
+            window.push_back(std::chrono::duration<double, std::milli>(Clock::now() - handed).count());
+        }
+        std::printf("frames %d in %.3f s: %.0f frames/s; store files written %llu\n", kFrames, wall,
+                    kFrames / wall, static_cast<unsigned long long>(writesBefore));
+        std::printf(
+            "from hand-over to the disk: median %.3f ms, p99 %.3f ms, worst %.3f ms (%.2f frames at 60 Hz)\n",
+            Percentile(window, 0.5), Percentile(window, 0.99), Percentile(window, 1.0),
+            Percentile(window, 1.0) / (1000.0 / 60.0));
         std::printf(
             "frames that saved: %zu; save hook on the main thread per such frame: median %.3f ms, "
             "p99 %.3f ms, worst %.3f ms, total %.1f ms\n",
