@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/play/FeverGuage.h"
 #include "game/ui/play/TopMenu.h"
+#include "game/ui/play/UIContinueMenu.h"
 #include "game/ui/play/UIPlaySkillSlot.h"
 #include "scenarios/PlayerPlay.h"
 
@@ -140,6 +141,64 @@ TEST_F(FeverPlay, TheBlockedButtonCountsThreeTwoOneAndNeverShowsFour) {
     EXPECT_NEAR(blocked, 3.0, 0.05);
     EXPECT_EQ(slot()->CurrentState(), SlotState::IDLE) << "back to ready: the skill is still there";
     EXPECT_FALSE(slot()->disableBtn->gameObject().activeSelf());
+}
+
+// The player's contacts in real fever mode (started from the button) and out of it.
+TEST_F(FeverPlay, FeverContactRules) {
+    Start();
+    pm()->SetBossMode(true);
+    struct Case {
+        const char* tag;
+        bool fever;
+        bool hurts;
+    };
+    const Case cases[] = {
+        {"ENEMY", true, false},      {"ENEMY_DASH", true, false}, {"ENEMYBOSS", true, false},
+        {"Projectile", true, false}, {"ENEMY", false, true},      {"ENEMYBOSS", false, true},
+        {"Projectile", false, true},
+    };
+    for (const Case& c : cases) {
+        if (c.fever && !pm()->IsFeverMode()) {
+            FillSeconds();
+            Step(1);
+            slot()->btnSkill->Press();
+            Step(1);
+        }
+        if (!c.fever) {
+            ASSERT_TRUE(Run([&] { return !pm()->IsFeverMode(); }, 12.0));
+        }
+        ASSERT_TRUE(Run([&] { return !pm()->IsInvincibilityMode() && Is(State::MOVE); }, 4.0));
+        ASSERT_EQ(pm()->IsFeverMode(), c.fever) << c.tag;
+        const int before = hp();
+        Bump(Body(c.tag, std::string(c.tag) == "Projectile"));
+        EXPECT_EQ(hp() < before, c.hurts) << c.tag << (c.fever ? " in fever" : " outside fever");
+    }
+}
+
+// A new play gets the fever button; a continued one keeps the HUD it has and gets none.
+TEST(FeverButton, ANewPlayHasItAndAContinuedPlayDoesNot) {
+    test::GameHarness game;
+    auto inState = [](PlayManager::STATE s) {
+        PlayManager* pm = PlayManager::Instance();
+        return pm && pm->HasCurrentState() && pm->CurrentState() == s;
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return inState(PlayManager::STATE::READY); }, 10.0));
+    GlobalData::playMode = GD::PLAY_MODE::SURVIVAL;
+    UIPlayManager* ui = UIPlayManager::Instance();
+    ui->OnClickStartBtn();
+    ASSERT_TRUE(game.RunUntil([&] { return ui->tutorialMsg && ui->tutorialMsg->IsShown(); }, 3.0));
+    ui->tutorialMsg->closeBtn->Press();
+    ASSERT_TRUE(game.RunUntil([] { return GlobalData::isNowReadyToPlay; }, 5.0));
+    EXPECT_TRUE(UIPlayManager::Instance()->topMenu->skillslot);
+    EXPECT_NE(engine::FindWithTag("FEVERBUTTON"), nullptr);
+    PlayManager::Instance()->GameOver();
+    ASSERT_TRUE(game.RunUntil([&] { return inState(PlayManager::STATE::CONTINUE_MENU); }, 3.0));
+    EXPECT_EQ(engine::FindWithTag("FEVERBUTTON"), nullptr) << "hidden with the HUD";
+    UIContinueMenu::Instance()->OnFinishedContinueVideo("", true);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Count("play state PLAY") == 2; }, 10.0));
+    game.RunSeconds(2.0);
+    EXPECT_FALSE(UIPlayManager::Instance()->topMenu->skillslot);
+    EXPECT_EQ(engine::FindWithTag("FEVERBUTTON"), nullptr);
 }
 
 class FeverPress : public FeverPlay, public ::testing::WithParamInterface<GD::TOUCH_MODE> {};
