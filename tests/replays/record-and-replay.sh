@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Records runs and plays them back: a headless autoplay, and a windowed play (offscreen driver)
-# driven by an input script, replayed headless. Both must replay with an identical trace; a copy
-# with one trace line changed must be reported as diverging at that line's frame.
+# Records runs and plays them back: a headless autoplay, one on the saved data it left, and a
+# windowed play (offscreen driver) driven by an input script, replayed headless. Each must replay
+# with an identical trace; a copy with one trace line changed must be reported as diverging at
+# that line's frame.
 # Usage: record-and-replay.sh HORDE_RUNNER WORK_DIR
 set -euo pipefail
 game=$1
@@ -11,10 +12,18 @@ rm -rf "$work" && mkdir -p "$work"
 
 fail() { echo "record-and-replay: $*" >&2; exit 1; }
 
-"$game" --headless --autoplay --mode survival --level 2 --plays 1 --seed 21 --data-dir "$work/data1" \
+"$game" --headless --autoplay --mode main --level 1 --plays 1 --seed 21 --data-dir "$work/data1" \
   --record "$work/autoplay.rec" > /dev/null
 "$game" --headless --replay "$work/autoplay.rec" > "$work/autoplay.out" 2>&1 ||
   fail "the headless autoplay did not replay: $(tail -3 "$work/autoplay.out")"
+
+# A later run on the same data folder starts from the saved progress and the games service's
+# document, and must replay from them.
+"$game" --headless --autoplay --mode survival --level 2 --plays 1 --seed 23 --data-dir "$work/data1" \
+  --record "$work/second.rec" > /dev/null
+grep -q '^file games-service.json' "$work/second.rec" || fail "the games service's document was not recorded"
+"$game" --headless --replay "$work/second.rec" > "$work/second.out" 2>&1 ||
+  fail "the run on saved progress did not replay: $(tail -3 "$work/second.out")"
 
 SDL_VIDEODRIVER=offscreen "$game" --input "$here/drive-main.input" --frames 560 --window 270x480 --seed 22 \
   --data-dir "$work/data2" --record "$work/windowed.rec" --trace > "$work/windowed-recorded.trace"
@@ -35,4 +44,4 @@ fi
 grep -q "replay diverged at frame $frame: trace line .* differs" "$work/changed.err" ||
   fail "the divergence was not named: $(cat "$work/changed.err")"
 grep -q "recorded: .*message STOP" "$work/changed.err" || fail "the recorded line was not shown"
-echo "record-and-replay: both runs replayed the same; a changed one diverged at frame $frame"
+echo "record-and-replay: the three runs replayed the same; a changed one diverged at frame $frame"

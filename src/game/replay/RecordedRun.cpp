@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace game {
@@ -34,6 +35,15 @@ constexpr std::array<Dropped, 12> kDropped = {{
     {"--headless", false},
     {"--fullscreen", false},
 }};
+
+// The store is kept key by key; the lock, the analytics log (only ever appended to) and files
+// moved aside are not the run's business.
+constexpr std::uintmax_t kMaxKeptFile = 1 << 20;
+bool KeptFile(const std::string& name) {
+    return name.find(engine::PreferenceStore::kFileName) == std::string::npos && name != "preferences.lock" &&
+           name != "analytics.jsonl" && name.find(".unreadable") == std::string::npos &&
+           name.find('/') == std::string::npos && !name.empty() && name[0] != '.';
+}
 
 template <class N>
 bool ReadNumber(const std::string* text, N& out) {
@@ -79,6 +89,17 @@ RunRecorder::Header RecordingHeader(const RecordedSetup& s) {
     engine::PreferenceStore& store = engine::PreferenceStore::Current();
     for (const std::string& key : store.Keys()) {
         h.emplace_back("store", key + " " + store.GetString(key));
+    }
+    // The other documents the game reads from the data folder (the games service's).
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::DataDir(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && KeptFile(name) && entry.file_size(ec) <= kMaxKeptFile) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            h.emplace_back("file", name + " " + bytes.str());
+        }
     }
     return h;
 }
@@ -154,6 +175,20 @@ std::filesystem::path MakeReplayDataDir(const engine::InputRecording& r, std::st
         }
         if (!store.Flush()) {
             error = "cannot write the recorded saved data";
+            return {};
+        }
+    }
+    for (const std::string& entry : r.FindAll("file")) {
+        const std::size_t space = entry.find(' ');
+        const std::string name = entry.substr(0, space);
+        if (!KeptFile(name) || name == "." || name == "..") {
+            error = fmt::format("the recording names a data file \"{}\" a replay does not write", name);
+            return {};
+        }
+        std::ofstream out(dir / name, std::ios::binary);
+        out << (space == std::string::npos ? std::string() : entry.substr(space + 1));
+        if (!out) {
+            error = fmt::format("cannot write the recorded data file {}", name);
             return {};
         }
     }

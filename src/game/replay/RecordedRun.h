@@ -28,7 +28,8 @@ struct RecordedSetup {
 // --window, --fullscreen), how long it runs (--frames, --seconds) and --seed, kept on its own.
 std::vector<std::string> ShapingArguments(const std::vector<std::string>& args);
 
-// The header: the setup, then every key of the current preference store with its value.
+// The header: the setup, then every key of the current preference store with its value and the
+// other documents of the data folder the game reads.
 RunRecorder::Header RecordingHeader(const RecordedSetup& setup);
 
 // Reads a recording (for --replay) or an input script (for --input); false with "FILE: line N:
