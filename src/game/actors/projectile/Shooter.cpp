@@ -9,7 +9,10 @@ namespace game {
 
 void Shooter::Awake() {
     CacheComponents();
-    CurrentState(STATE::NONE);
+    // The boss may have told it its target already (its own creation can run first).
+    if (!HasCurrentState()) {
+        CurrentState(STATE::NONE);
+    }
 }
 
 void Shooter::OnEnable() {
