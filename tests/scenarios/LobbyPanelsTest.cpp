@@ -11,6 +11,7 @@
 #include "game/actors/player/PlayerManager.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/PlayerDataManager.h"
+#include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/play/PlayManager.h"
 #include "game/play/StageRow.h"
@@ -407,6 +408,33 @@ TEST_F(LobbyPanels, AnOlderSaveInUniversalTimeIsReadAsTheLocalTimeItMeant) {
         << "written without a trailing Z";
     keep ? ::setenv("TZ", kept.c_str(), 1) : ::unsetenv("TZ");
     ::tzset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyPanels, DayLabelsReadInJapaneseAndOtherwiseAsTheTableHasThem) {
+    struct Case {
+        GD::LANGUAGE language;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {GD::LANGUAGE::Japanese, "Day3", "3日目"}, {GD::LANGUAGE::Japanese, "Day7", "7日目"},
+        {GD::LANGUAGE::Japanese, "Bonus", ""},     {GD::LANGUAGE::Japanese, "Day8", ""},
+        {GD::LANGUAGE::English, "Day3", "Day3"},   {GD::LANGUAGE::Korean, "Bonus", "Bonus"},
+    };
+    for (const Case& c : cases) {
+        PreferencesDataManager::SetLanguage(c.language);
+        EXPECT_EQ(UIDailyRewardUnit::GetDayLocalString(c.text), c.shown) << c.text;
+    }
+    // An open panel's cards follow the language at the next opening.
+    PreferencesDataManager::SetLanguage(GD::LANGUAGE::Japanese);
+    ui->OpenDailyRewardUI();
+    game.RunSeconds(0.1);
+    EXPECT_EQ(ui->dailyrewardselect->dailyRewardScroll->units[0]->txtDay->text(), "1日目");
+    EXPECT_EQ(ui->dailyrewardselect->title->text(), "デイリーボーナス");
 }
 
 }  // namespace

@@ -30,9 +30,6 @@ void UIDailyRewardUnit::SetDailyCheckUI(const TableDailyReward::DataDailyReward&
     _currDay = data.dayCount;
     UserDataManager::AddDayUnit(_currDay, false);
     StartRoutine(LoadSprite(), "LoadSprite");
-    if (txtDay) {
-        txtDay->SetText(GetDayLocalString(data.dayText));
-    }
     if (txtReward) {
         txtReward->SetText(fmt::format("+{0}", data.reward));
     }
@@ -54,6 +51,10 @@ engine::Routine UIDailyRewardUnit::LoadSprite() {
 }
 
 void UIDailyRewardUnit::ButtonControl() {
+    // The day's label follows the language, which may have changed since the card was made.
+    if (txtDay) {
+        txtDay->SetText(GetDayLocalString(_tbData.dayText));
+    }
     const int days = UserDataManager::GetData().play_days;
     const bool open = DailyRewardClock::CanClaim(days, _currDay);
     const bool claimed = UserDataManager::GetDailyCheck(_currDay);
