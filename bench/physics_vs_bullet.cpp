@@ -1,0 +1,170 @@
+// Our physics layer against raw Bullet on the same scene, in one process: N capsule bodies
+// (radius 0.5, height 2, rotation frozen) on a ground box, steered by velocity towards a point
+// that circles the arena, stepped at the fixed rate. Each iteration steps both worlds once, one
+// after the other, so load on the machine falls on both alike. The layer's extra work is the
+// transform sync before the step, the write-back after it and the contact tracking; the raw
+// world reads its poses straight from Bullet. Prints our time, Bullet's and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr float kSpeed = 6.f;
+constexpr float kSpacing = 1.25f;
+constexpr int kWarmUpSteps = 200;
+constexpr float kFriction = 0.6f;  // the layer's friction for every collider
+
+// Start position of body i of n: a packed square around the origin.
+Vector3 StartOf(int i, int n) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+    return {static_cast<float>(i % side - side / 2) * kSpacing, 0.f,
+            static_cast<float>(i / side - side / 2) * kSpacing};
+}
+
+Vector3 TargetAt(int step) {
+    const float angle = static_cast<float>(step) * Time::kFixedDeltaTime * 0.3f;
+    return {20.f * std::cos(angle), 0.f, 20.f * std::sin(angle)};
+}
+
+struct LayerWorld {
+    Application app;
+    PhysicsWorld& physics = PhysicsWorld::AddTo(app);
+    std::vector<Rigidbody*> bodies;
+    int step = 0;
+
+    explicit LayerWorld(int n) {
+        GameObject* ground = GameObject::Create("ground");
+        ground->transform().SetPosition({0.f, -0.5f, 0.f});
+        ground->AddComponent<BoxCollider>()->SetSize({1000.f, 1.f, 1000.f});
+        for (int i = 0; i < n; ++i) {
+            GameObject* body = GameObject::Create("body");
+            body->transform().SetPosition(StartOf(i, n));
+            body->AddComponent<CapsuleCollider>()->SetCenter({0.f, 1.f, 0.f});
+            Rigidbody* rb = body->AddComponent<Rigidbody>();
+            rb->SetConstraints(RigidbodyConstraints::FreezeRotation);
+            bodies.push_back(rb);
+        }
+    }
+
+    void Step() {
+        const Vector3 target = TargetAt(step++);
+        for (Rigidbody* rb : bodies) {
+            const Vector3 toward = math::Normalized(math::Flat(target - rb->transform().position()));
+            const Vector3 v = rb->velocity();
+            rb->SetVelocity({toward.x * kSpeed, v.y, toward.z * kSpeed});
+        }
+        physics.Simulate(Time::kFixedDeltaTime);
+    }
+};
+
+// The same scene built on Bullet by hand, with the layer's settings.
+struct RawWorld {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btBoxShape groundShape{btVector3(500.f, 0.5f, 500.f)};
+    btCapsuleShape capsule{0.5f, 1.f};
+    btCollisionObject ground;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    int step = 0;
+
+    explicit RawWorld(int n) {
+        world.setGravity(btVector3(0.f, -9.81f, 0.f));
+        world.setForceUpdateAllAabbs(false);
+        btTransform pose;
+        pose.setIdentity();
+        pose.setOrigin(btVector3(0.f, -0.5f, 0.f));
+        ground.setWorldTransform(pose);
+        ground.setCollisionShape(&groundShape);
+        ground.setFriction(kFriction);
+        ground.setActivationState(ISLAND_SLEEPING);
+        world.addCollisionObject(&ground);
+        btVector3 inertia;
+        capsule.calculateLocalInertia(1.f, inertia);
+        for (int i = 0; i < n; ++i) {
+            const Vector3 p = StartOf(i, n);
+            btRigidBody::btRigidBodyConstructionInfo info(1.f, nullptr, &capsule, inertia);
+            info.m_startWorldTransform.setIdentity();
+            info.m_startWorldTransform.setOrigin(btVector3(p.x, p.y + 1.f, p.z));
+            info.m_friction = kFriction;
+            auto rb = std::make_unique<btRigidBody>(info);
+            rb->setActivationState(DISABLE_DEACTIVATION);
+            rb->setAngularFactor(btVector3(0.f, 0.f, 0.f));
+            world.addRigidBody(rb.get());
+            bodies.push_back(std::move(rb));
+        }
+    }
+    ~RawWorld() {
+        for (auto& rb : bodies) {
+            world.removeRigidBody(rb.get());
+        }
+        world.removeCollisionObject(&ground);
+    }
+
+    void Step() {
+        const Vector3 target = TargetAt(step++);
+        for (auto& rb : bodies) {
+            const btVector3& o = rb->getWorldTransform().getOrigin();
+            const Vector3 toward = math::Normalized(math::Flat(target - Vector3(o.x(), 0.f, o.z())));
+            const btVector3 v = rb->getLinearVelocity();
+            rb->setLinearVelocity(btVector3(toward.x * kSpeed, v.y(), toward.z * kSpeed));
+        }
+        world.stepSimulation(Time::kFixedDeltaTime, 0, Time::kFixedDeltaTime);
+    }
+};
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+void BM_LayerAgainstBullet(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    const int n = static_cast<int>(state.range(0));
+    LayerWorld layer(n);
+    RawWorld raw(n);
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        layer.Step();
+        raw.Step();
+    }
+    double ours = 0.0;
+    double bullet = 0.0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        layer.Step();
+        const auto t1 = std::chrono::steady_clock::now();
+        raw.Step();
+        const auto t2 = std::chrono::steady_clock::now();
+        ours += Seconds(t1 - t0);
+        bullet += Seconds(t2 - t1);
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["layer_us"] = ours / steps * 1e6;
+    state.counters["bullet_us"] = bullet / steps * 1e6;
+    state.counters["ratio"] = bullet > 0.0 ? ours / bullet : 0.0;
+}
+
+BENCHMARK(BM_LayerAgainstBullet)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
