@@ -1,0 +1,147 @@
+// A timed, rendered play at the zombie cap: survival at level 100 (the largest horde a level
+// allows), with a fixed seed, the built-in driver at the wheel and the player invincible, so
+// the play runs on for the whole measurement. Through the real window back end and renderer
+// at 540 × 960 (offscreen unless a video driver is chosen), each frame waited out on the GPU.
+// Prints the median, 99th percentile and worst frame, the main thread's CPU time a frame and
+// the C++ heap allocations a frame (the GL driver's own are not counted).
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/FrameStats.h"
+#include "engine/app/WindowedBackend.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/PreferenceStoreModule.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIModule.h"
+#include "game/actors/enemy/EnemyManager.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/core/GameSetup.h"
+#include "game/core/GlobalData.h"
+#include "game/data/saved/SavedData.h"
+#include "game/play/PlayManager.h"
+
+#include "AllocationCount.h"
+
+namespace {
+
+using GD = game::GlobalDefines;
+
+constexpr int kLevel = 100;
+constexpr double kMinWarmUpSeconds = 8.0;   // the emitters fill up
+constexpr double kMaxWarmUpSeconds = 20.0;  // zombies catch each other, so the horde may hover below it
+
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void BM_PlayAtZombieCap(benchmark::State& state) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    char pattern[] = "/tmp/horde-play-bench-XXXXXX";
+    const std::string dir = mkdtemp(pattern) ? pattern : "/tmp";
+    engine::PreferenceStore::CloseCurrent();
+    engine::Paths::SetDataDirOverride(dir);
+    game::GlobalData::ResetForNewRun();
+    game::saved::ResetForNewRun();
+    engine::Random::InitState(1234);
+
+    engine::WindowOptions options;
+    options.width = 540;
+    options.height = 960;
+    options.sizeGiven = true;
+    options.vsync = false;
+    std::string error;
+    auto window = engine::WindowedBackend::Create(options, &error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::WindowedBackend& w = *window;
+    engine::Application app(std::move(window));
+    app.AddModule<engine::InputModule>();
+    app.AddModule<engine::ui::UIModule>();
+    engine::PhysicsWorld::AddTo(app);
+    app.AddModule<engine::AudioModule>(engine::AudioOutput::Silent);
+    app.AddModule<engine::PreferenceStoreModule>();
+    auto& renderer = app.AddModule<engine::Renderer>(w);
+    renderer.SetFinishEachFrame(true);
+    game::GlobalData::LoadAllData();
+    game::SetUpGame();
+    game::PlayManager::SetLaunchPlay(GD::PLAY_MODE::SURVIVAL, kLevel);
+    app.AddModule<game::AutoPlayer>(game::AutoPlayOptions{1000, false, false});
+    app.LoadFirstScene("Initialize");
+    while (!game::PlayManager::Instance() || !game::PlayManager::Instance()->IsPlayState()) {
+        if (engine::Time::time() > 60.0) {
+            state.SkipWithError("the play never started");
+            return;
+        }
+        app.Step();
+    }
+    game::PlayManager::Instance()->_isInvincibilityMode = true;
+    // Frames are timed as fast as they go: no frame-rate cap.
+    const double playStart = engine::Time::time();
+    auto atCap = [] {
+        const game::EnemyManager* enemies = game::EnemyManager::InstanceOrNull();
+        return enemies && static_cast<int>(enemies->_listEnemy.size()) >= enemies->maxEnemyCount;
+    };
+    for (double played = 0.0; played < kMaxWarmUpSeconds && (played < kMinWarmUpSeconds || !atCap());
+         played = engine::Time::time() - playStart) {
+        engine::Time::SetTargetFrameRate(-1);
+        app.Step();
+    }
+
+    engine::FrameStats measured(app.backend(), 0);
+    const long long allocationsBefore = g_allocations.load();
+    double cpu = 0.0;
+    for (auto _ : state) {
+        engine::Time::SetTargetFrameRate(-1);
+        const double start = app.backend().Now();
+        const double cpuStart = ThreadCpuSeconds();
+        app.Step();
+        cpu += ThreadCpuSeconds() - cpuStart;
+        measured.Record((app.backend().Now() - start) * 1000.0);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    const double allocationsPerFrame = static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+    const game::EnemyManager* enemies = game::EnemyManager::InstanceOrNull();
+    const int zombies = enemies ? static_cast<int>(enemies->_listEnemy.size()) : 0;
+    const int cap = enemies ? enemies->maxEnemyCount : 0;
+    state.counters["median_ms"] = measured.median();
+    state.counters["p99_ms"] = measured.p99();
+    state.counters["worst_ms"] = measured.worst();
+    state.counters["cpu_ms"] = cpu / frames * 1000.0;
+    state.counters["allocs_per_frame"] = allocationsPerFrame;
+    state.counters["zombies"] = zombies;
+    std::printf(
+        "survival level %d at 540x960, %d zombies (cap %d): %s; main thread CPU %.2f ms a frame; %.1f "
+        "allocations a frame\n",
+        kLevel, zombies, cap, measured.Summary().c_str(), cpu / frames * 1000.0, allocationsPerFrame);
+    engine::PreferenceStore::CloseCurrent();
+}
+
+BENCHMARK(BM_PlayAtZombieCap)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // keep a chosen driver (x11 under Xvfb)
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
