@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/actors/enemy/EnemyManager.h"
+#include "game/ui/lobby/UISetting.h"
 #include "scenarios/RescuePlay.h"
 
 using namespace game;
@@ -158,8 +159,14 @@ TEST(DirectionPointer, HomeFromTheLobbysSettingsIsSafeWithoutAPointer) {
     ASSERT_TRUE(game.RunUntil([] { return RescuePlay::InState(PlayManager::STATE::READY); }, 10.0));
     EXPECT_EQ(EnemyPointer::Instance(), nullptr);
     EnemyPointer::StopPointing();  // nothing to stop, and no crash
-    game.RunSeconds(0.2);
-    EXPECT_TRUE(RescuePlay::InState(PlayManager::STATE::READY));
+    // The lobby settings' Home button itself: the scene reloads to the lobby.
+    UIPlayManager* ui = UIPlayManager::Instance();
+    ui->OpenSettingUI();
+    ASSERT_TRUE(game.RunUntil([&] { return ui->setting && ui->setting->HomeBtn; }, 3.0));
+    const int loads = game.Count("play state LOADING");
+    ui->setting->HomeBtn->Press();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Count("play state LOADING") > loads; }, 5.0));
+    EXPECT_TRUE(game.RunUntil([] { return RescuePlay::InState(PlayManager::STATE::READY); }, 10.0));
 }
 
 TEST(DirectionPointer, HomeDuringAPlayStopsThePointer) {
