@@ -7,6 +7,9 @@
 #include <regex>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "game/actors/enemy/EnemyBoss.h"
+#include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/player/Player.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GlobalData.h"
@@ -215,6 +218,40 @@ TEST_F(PlayEnds, TheSurvivalTickClearsDuringTheDeathWaitAndTheDeathChangesNothin
     ASSERT_TRUE(game.RunUntil([] { return InState(State::GAME_OVER); }, 1.5)) << "the next tick clears";
     game.RunSeconds(2.0);
     EXPECT_EQ(game.Count("play end ignored clear=false"), 1) << "the death's game over came and was refused";
+    ExpectOneClear();
+}
+
+// The real boss's death during the dead player's wait.
+TEST_F(PlayEnds, TheLastBossDiesDuringTheDeathWaitAndTheDeathChangesNothing) {
+    Start(GD::PLAY_MODE::BOSS);
+    EnemyManager::Instance()->_enemyIDs.clear();
+    EnemyManager::Instance()->maxEnemyCount = 0;
+    auto boss = [] {
+        engine::GameObject* go = engine::FindWithTag("ENEMYBOSS");
+        return go ? go->GetComponent<EnemyBoss>() : nullptr;
+    };
+    ASSERT_TRUE(game.RunUntil([&] { return boss() && boss()->CurrentState() == Enemy::STATE::MOVE; }, 10.0));
+    auto keepAway = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+            if (EnemyBoss* b = boss()) {
+                b->transform().SetPosition(pm()->player->transform().position() +
+                                           engine::Vector3(0.f, 0.f, -40.f));
+            }
+            game.app().Step();
+        }
+    };
+    while (boss()->Hp() > 1) {
+        boss()->ChangeToTakeDamageState();
+        keepAway(1.5);
+    }
+    pm()->_goal = pm()->stageGoal - 1;  // the stage's other bosses are beaten
+    // The last ram's hurt is under way when the player dies (a boss takes no new hurt from a dead
+    // player): the hurt ends, the boss dies and counts the last goal inside the death wait.
+    boss()->ChangeToTakeDamageState();
+    pm()->player->SetState(Player::STATE::DIE, false);
+    keepAway(3.0);
+    EXPECT_TRUE(game.Saw("boss died id="));
+    EXPECT_TRUE(game.Saw("play end ignored clear=false")) << "the death's game over came after the clear";
     ExpectOneClear();
 }
 
