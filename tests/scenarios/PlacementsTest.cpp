@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "game/core/GlobalData.h"
 #include "game/play/PlayManager.h"
 #include "game/services/TapjoyPlacementAdapter.h"
+#include "game/ui/play/TutorialMessage.h"
+#include "game/ui/play/UIPlayManager.h"
 #include "scenarios/GameHarness.h"
 
 using namespace game;
@@ -22,6 +25,24 @@ TEST(Placements, AskedAtTheirMomentsAndNeverShownWithoutContent) {
     EXPECT_FALSE(placements->ShowPlacement("NotAPlacement"));
     EXPECT_FALSE(placements->ShowPlacement("EnterLobby"));
     EXPECT_EQ(game.Count("placement EnterLobby not shown"), 2);
+}
+
+TEST(Placements, ClearingLevelFiveOfTheMainModeAsksForItsPlacement) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.RunUntil([] { return InPlayState(PlayManager::STATE::READY); }, 10.0));
+    GlobalData::playMode = GlobalDefines::PLAY_MODE::MAIN;
+    UIPlayManager* ui = UIPlayManager::Instance();
+    ui->OnClickStartBtn();
+    ASSERT_TRUE(game.RunUntil([&] { return ui->tutorialMsg && ui->tutorialMsg->IsShown(); }, 3.0));
+    ui->tutorialMsg->closeBtn->Press();
+    ASSERT_TRUE(game.RunUntil([] { return PlayManager::Instance()->PlayDeltaTime() > 1.f; }, 3.0));
+    PlayManager* pm = PlayManager::Instance();
+    pm->currentlevel = 5;
+    pm->SetGoal(pm->stageGoal);
+    pm->ClearStage();
+    ASSERT_TRUE(game.RunUntil([] { return InPlayState(PlayManager::STATE::FINISH_MENU); }, 3.0));
+    EXPECT_EQ(game.Count("placement MainModeClear005 not shown: no content"), 1);
+    EXPECT_TRUE(game.Saw("leaderboard leaderboard_score score")) << "and the main mode's score is reported";
 }
 
 TEST(Placements, BeforeLoadingNothingIsShown) {
