@@ -164,6 +164,19 @@ TEST_F(BossTest, BossTwoBoostsForThreeSecondsOrSummonsFourZombiesUnderAShield) {
         placed += std::abs(engine::math::Distance(z->transform().position(), at) - 15.f) < 0.5f ? 1 : 0;
     }
     EXPECT_EQ(placed, 4) << "15 units north, south, east and west";
+
+    // Zombies that have left play come back at the next summon instead of new ones.
+    for (const auto& ref : manager->_listEnemy) {
+        ref->GetComponent<EnemyNormal>()->FinishOperation();
+    }
+    Run(5.5, boss);
+    boss->StartRoutine(boss->UseSkill(1));
+    EXPECT_EQ(Count("boss summoned zombie"), 8);
+    EXPECT_EQ(manager->_listEnemy.size(), 4u);
+    for (const auto& ref : manager->_listEnemy) {
+        EXPECT_TRUE(ref->activeSelf());
+        EXPECT_EQ(ref->GetComponent<EnemyNormal>()->CurrentState(), State::MOVE);
+    }
 }
 
 TEST_F(BossTest, ASummonWithoutZombieIdsLogsAndSummonsNothing) {

@@ -249,6 +249,15 @@ engine::GameObject* EnemyBoss::CreateEnemy() {
     const std::vector<int>& ids = manager->GetEnemyIDs();
     const int zombieId =
         ids[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
+    // A zombie of that kind that has left play comes back rather than a new one being made.
+    for (const auto& ref : manager->_listEnemy) {
+        engine::GameObject* idle = ref.get();
+        auto* z = idle && !idle->activeSelf() ? idle->GetComponent<EnemyNormal>() : nullptr;
+        if (z && z->id == zombieId) {
+            idle->SetActive(true);
+            return idle;
+        }
+    }
     TableEnemy* table = TableEnemy::Instance();
     const TableEnemy::Data* row = table ? table->GetDataByID(zombieId) : nullptr;
     const std::string name = row ? row->enemyName : std::string();
@@ -285,12 +294,19 @@ void EnemyBoss::CreateNormalEnemy() {
             }
             continue;  // nothing to summon: the skill goes on without it
         }
-        StartRoutine(zombie->LoadStuffs(), "LoadStuffs");
-        zombie->Init(zombie->id, manager->GetIdentityNum());
-        manager->IncreaseIdentityNum();
+        // A new zombie is set up and joins the enemy manager's reuse pool; one from the pool
+        // only starts again, as the manager's own reuse does.
+        const bool fresh = go->transform().parent() != &manager->transform();
+        if (fresh) {
+            StartRoutine(zombie->LoadStuffs(), "LoadStuffs");
+            zombie->Init(zombie->id, manager->GetIdentityNum());
+            manager->IncreaseIdentityNum();
+        }
         go->transform().SetPosition(points[i]);
-        go->transform().SetParent(&manager->transform(), true);
-        manager->_listEnemy.emplace_back(go);
+        if (fresh) {
+            go->transform().SetParent(&manager->transform(), true);
+            manager->_listEnemy.emplace_back(go);
+        }
         zombie->StartOperation(false);
         engine::Trace::Line("boss summoned zombie id={} identity={}", zombie->id, zombie->identity);
     }
