@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Trace.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace game {
@@ -11,12 +12,21 @@ void SaveProblemNotice::Update() {
     engine::PreferenceStore* store = engine::PreferenceStore::CurrentIfOpen();
     const bool failing = store && store->SaveFailing();
     if (failing == shown_) {
+        KeepOnTop();
         return;
     }
     if (failing) {
         Show(store->SaveProblem());
     } else {
         Hide();
+    }
+}
+
+// Panels loaded after the notice (the lobby's selects, the tutorial) would cover it.
+void SaveProblemNotice::KeepOnTop() {
+    engine::Transform* parent = transform().parent();
+    if (shown_ && parent && transform().GetSiblingIndex() != parent->childCount() - 1) {
+        transform().SetAsLastSibling();
     }
 }
 
@@ -28,6 +38,7 @@ void SaveProblemNotice::Show(const std::string& reason) {
     if (panel) {
         panel->SetActive(true);
     }
+    KeepOnTop();
     engine::Trace::Line("saving fails ({})", reason);
 }
 

@@ -24,6 +24,7 @@ class SaveProblemNotice : public engine::Component {
   private:
     void Show(const std::string& reason);
     void Hide();
+    void KeepOnTop();
 
     bool shown_ = false;
 };
