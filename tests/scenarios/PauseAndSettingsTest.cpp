@@ -17,6 +17,7 @@
 #include "game/play/ScoreController.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/lobby/UIDailyRewardSelect.h"
+#include "game/ui/lobby/UISelectLang.h"
 #include "game/ui/lobby/UISetting.h"
 #include "game/ui/lobby/UISettingPause.h"
 #include "game/ui/play/StartMenu.h"
@@ -261,8 +262,21 @@ TEST_F(PauseAndSettings, ALanguageReachesEachPanelWhenItNextOpensAndHoldsAfterAR
     engine::ui::Text* title =
         Ui()->setting->transform().Find("Title")->gameObject().GetComponent<engine::ui::Text>();
     const std::string english = title->text();
+    // A language no button offers changes nothing.
+    UISelectLang* japanese =
+        Ui()->setting->transform().Find("JapaneseBtn")->gameObject().GetComponent<UISelectLang>();
+    const GD::LANGUAGE before = PreferencesDataManager::GetLanguage();
+    japanese->_langIndex = GD::LANGUAGE::Spanish;
+    japanese->LanguageSelect();
+    EXPECT_EQ(PreferencesDataManager::GetLanguage(), before);
+    japanese->_langIndex = GD::LANGUAGE::Japanese;
     Press(Ui()->setting->gameObject(), "JapaneseBtn");
     EXPECT_EQ(PreferencesDataManager::GetLanguage(), GD::LANGUAGE::Japanese);
+    auto colour = [](const char* name) {
+        return Ui()->setting->transform().Find(name)->gameObject().GetComponent<engine::ui::Image>()->color();
+    };
+    EXPECT_NE(colour("JapaneseBtn"), colour("EnglishBtn")) << "the chosen language stands out";
+    EXPECT_EQ(colour("EnglishBtn"), colour("KoreanBtn"));
     EXPECT_TRUE(game.Saw("language Japanese"));
     EXPECT_EQ(title->text(), english) << "a text on screen keeps its language";
     Ui()->setting->exitBtnHome->Press();

@@ -75,7 +75,10 @@ void LanguageButtons(Transform* t) {
     for (const Choice& c : choices) {
         engine::ui::Button* b = ui::LocalizedButton(t, c.name, Layout::At(0.5f, 0.5f, x, -190.f, 186.f, 80.f),
                                                     c.textId, pal::kPanelLight, 32);
-        b->gameObject().AddComponent<UISelectLang>()->_langIndex = c.language;
+        auto* select = b->gameObject().AddComponent<UISelectLang>();
+        select->_langIndex = c.language;
+        select->chosenColor = Color(0.2f, 0.42f, 0.62f, 1.f);
+        select->otherColor = pal::kPanelLight;
         x += 200.f;
     }
 }

@@ -1,7 +1,10 @@
 #include "game/ui/lobby/UISelectLang.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/EnumNames.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/ui/lobby/UISetting.h"
@@ -16,6 +19,17 @@ void UISelectLang::Awake() {
     }
 }
 
+void UISelectLang::OnEnable() {
+    ShowChosen();
+}
+
+void UISelectLang::ShowChosen() {
+    auto* button = gameObject().GetComponent<engine::ui::Button>();
+    if (auto* g = button ? button->targetGraphic() : nullptr) {
+        g->SetColor(PreferencesDataManager::GetLanguage() == _langIndex ? chosenColor : otherColor);
+    }
+}
+
 void UISelectLang::LanguageSelect() {
     UISetting::PlaySfxButtonClick();
     switch (_langIndex) {
@@ -24,6 +38,11 @@ void UISelectLang::LanguageSelect() {
         case GD::LANGUAGE::Japanese:
             PreferencesDataManager::SetLanguage(_langIndex);
             engine::Trace::Line("language {}", EnumName(_langIndex));
+            if (engine::Transform* row = transform().parent()) {
+                for (UISelectLang* other : row->gameObject().GetComponentsInChildren<UISelectLang>()) {
+                    other->ShowChosen();
+                }
+            }
             break;
         default:
             break;  // offered by no button: nothing changes
