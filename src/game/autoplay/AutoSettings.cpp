@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPauseAfter = 4.0;  // seconds of a play before the driver's break
+constexpr double kPauseAfter = 8.0;  // seconds of a play before the driver's break
 constexpr double kBreak = 0.6;       // seconds (of real time: game time stands) the break lasts
 
 bool Usable(const engine::ui::Button* b) {
