@@ -12,6 +12,9 @@
 #include "game/play/PlayManager.h"
 #include "game/services/AdMobAdapter.h"
 #include "game/services/AdsStandIn.h"
+#include "game/ui/lobby/UIChaScrollList.h"
+#include "game/ui/lobby/UIChaSelect.h"
+#include "game/ui/lobby/UIChaUnit.h"
 #include "game/ui/play/TutorialMessage.h"
 #include "game/ui/play/UIContinueMenu.h"
 #include "game/ui/play/UIPlayManager.h"
@@ -209,6 +212,30 @@ TEST_F(RewardedVideo, TheDriverTakesTheContinueThroughTheVideo) {
     EXPECT_TRUE(game().Saw("autoplay presses revive"));
     EXPECT_TRUE(game().Saw("rewarded video clip watched to the end"));
     EXPECT_TRUE(game().Saw("rewarded video closed rewarded=true"));
+}
+
+}  // namespace
+
+namespace {
+
+// The character select's video button through the real back end: a watched video counts one,
+// a skipped one counts too (the character select counts every answer without an error), a
+// failed one counts nothing and shows the failure panel.
+TEST_F(RewardedVideo, TheCharacterVideoUnlockCountsEachAnsweredVideo) {
+    for (AdsAnswer answer : {AdsAnswer::FINISH, AdsAnswer::SKIP, AdsAnswer::FAIL}) {
+        SCOPED_TRACE(std::string(AdsStandIn::Name(answer)));
+        Boot(answer);
+        UIPlayManager* ui = UIPlayManager::Instance();
+        ui->OpenChaSelectMenu();
+        UIChaUnit& jane = *ui->chaSelect->chaScroll->units.at(1);
+        ASSERT_TRUE(jane.adButton && jane.adButton->gameObject().activeInHierarchy());
+        jane.adButton->Press();
+        game().RunSeconds(5.5);
+        const bool counted = answer != AdsAnswer::FAIL;
+        EXPECT_EQ(game().Saw("character video 2 count 1 of 5"), counted);
+        EXPECT_EQ(ui->videoFailPanel->IsShown(), !counted);
+        game_.reset();
+    }
 }
 
 }  // namespace

@@ -290,8 +290,10 @@ VideoFailPanel* BuildVideoFailPanel(Transform* canvas) {
     // A backdrop that takes the presses meant for the panels behind the message.
     engine::ui::Image* back = ui::Backdrop(canvas, "VideoFailPanel", Color(0.f, 0.f, 0.f, 0.5f));
     auto* panel = back->gameObject().AddComponent<VideoFailPanel>();
-    engine::ui::Image* box = ui::Panel(&back->transform(), "Box",
-                                       Layout::At(0.5f, 0.5f, 0.f, 0.f, 560.f, 340.f), pal::kPanelLight);
+    // Opaque: the panel it covers must not show through the message.
+    engine::ui::Image* box =
+        ui::Panel(&back->transform(), "Box", Layout::At(0.5f, 0.5f, 0.f, 0.f, 560.f, 340.f),
+                  Color(0.17f, 0.2f, 0.23f, 1.f));
     Transform* t = &box->transform();
     ui::Icon(t, "Icon", Layout::At(0.5f, 1.f, 0.f, -62.f, 72.f, 72.f), SpriteShape::Play, pal::kBad);
     panel->txtMessage =

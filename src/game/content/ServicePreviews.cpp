@@ -68,7 +68,9 @@ void RegisterServicePreviews() {
         }
     });
     Preview("preview-video-fail", [] {
+        // Where it is met most: a character's video unlock that could not play.
         if (UIPlayManager* ui = UIPlayManager::Instance()) {
+            ui->OpenChaSelectMenu();
             ui->ShowVideoFailPanel();
         }
     });
