@@ -30,8 +30,13 @@ ModeConfirmMessage* BuildConfirm(Transform* parent) {
     box->txtMessage =
         ui::Label(w, "ModeName", Layout::At(0.5f, 1.f, 0.f, -300.f, 500.f, 64.f), "", 48, pal::kAccent);
     box->txtMessage->SetFontStyle(engine::ui::FontStyle::Bold);
+    box->txtLevel = ui::Label(w, "Level", Layout::At(0.5f, 1.f, -90.f, -360.f, 200.f, 50.f), "", 34,
+                              pal::kText, TextAlignment::MiddleRight);
+    ui::Icon(w, "Coin", Layout::At(0.5f, 1.f, 40.f, -360.f, 44.f, 44.f), SpriteShape::Coin, pal::kGold);
+    box->txtReward = ui::Label(w, "Reward", Layout::At(0.5f, 1.f, 130.f, -360.f, 130.f, 50.f), "", 36,
+                               pal::kGold, TextAlignment::MiddleLeft);
     ui::Localize(
-        ui::Label(w, "Question", Layout::At(0.5f, 1.f, 0.f, -370.f, 500.f, 50.f), "", 32, pal::kText),
+        ui::Label(w, "Question", Layout::At(0.5f, 1.f, 0.f, -428.f, 500.f, 50.f), "", 32, pal::kText),
         TextId::MODE_CONFIRM);
     box->playButton = ui::LocalizedButton(w, "PlayBtn", Layout::At(0.5f, 0.f, 125.f, 80.f, 220.f, 92.f),
                                           TextId::PLAY, pal::kGood, 40);

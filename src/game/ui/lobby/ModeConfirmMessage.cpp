@@ -1,10 +1,16 @@
 #include "game/ui/lobby/ModeConfirmMessage.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/core/Trace.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/UserDataManager.h"
+#include "game/data/tables/TextIds.h"
 #include "game/play/PlayManager.h"
+#include "game/play/StageRow.h"
 #include "game/ui/lobby/UIModeSelect.h"
 #include "game/ui/lobby/UIModeUnit.h"
 #include "game/ui/play/StartMenu.h"
@@ -39,6 +45,16 @@ void ModeConfirmMessage::Init(const TableMode::DataMode& modedata) {
         txtMessage->SetText(ui ? ui->SetLocalizedText(modedata.langNameID) : modedata.modeName);
     }
     ShowModeIcon(imgMode.get(), modedata.modeName);
+    const GlobalDefines::PLAY_MODE mode = UIModeUnit::ModeSelect(modedata.modeID);
+    const int level = PlayManager::SavedLevelOf(mode);
+    const std::optional<StageRow> row = FindStageRow(mode, level);
+    if (txtLevel) {
+        UIPlayManager* ui = UIPlayManager::Instance();
+        txtLevel->SetText(fmt::format("{0} {1}", ui ? ui->SetLocalizedText(TextId::LEVEL) : "", level));
+    }
+    if (txtReward) {
+        txtReward->SetText(row ? fmt::format("+{0}", row->rewardcoin) : " ");
+    }
 }
 
 void ModeConfirmMessage::GameStart() {

@@ -16,6 +16,9 @@ class ModeConfirmMessage : public Singleton<ModeConfirmMessage> {
     engine::Ref<engine::ui::Button> cancelButton;
     engine::Ref<engine::ui::Image> imgMode;
     engine::Ref<engine::ui::Text> txtMessage;
+    // The level the mode plays next and the gold it pays.
+    engine::Ref<engine::ui::Text> txtLevel;
+    engine::Ref<engine::ui::Text> txtReward;
     int etcMessageLangID = 50;
 
     void ShowUI();
