@@ -4,10 +4,12 @@
 // pictures are also written there as PNGs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/WindowedBackend.h"
@@ -87,6 +89,9 @@ class LobbyWindow {
                 return true;
             }
             app_->Step();
+            // About 120 frames a second: enough for the taps, and it leaves the machine to the
+            // other tests running beside it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(8));
         }
         return done();
     }
