@@ -6,7 +6,7 @@ set -uo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev
+  libsdl2-dev libx11-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev
   libglm-dev libbullet-dev nlohmann-json3-dev libpugixml-dev
   libfmt-dev libspdlog-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev

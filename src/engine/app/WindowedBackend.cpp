@@ -1,6 +1,10 @@
 #include "engine/app/WindowedBackend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +40,38 @@ void FitToScreen(int& width, int& height) {
     double scale = std::min({1.0, usable.h * 0.9 / height, usable.w * 0.9 / width});
     width = std::max(1, static_cast<int>(width * scale));
     height = std::max(1, static_cast<int>(height * scale));
+}
+
+// Whether a window manager runs that can honour a fullscreen request. Under X11 without one
+// (a bare X server, a kiosk), SDL's desktop fullscreen only changes SDL's idea of the size: the
+// window keeps its own, so the picture is cropped.
+bool WindowManagerHonoursFullscreen(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        Display* display = info.info.x11.display;
+        Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check == None) {
+            return false;
+        }
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                        &type, &format, &items, &after, &data);
+        bool present = status == Success && type == XA_WINDOW && items == 1;
+        if (data) {
+            XFree(data);
+        }
+        return present;
+    }
+#else
+    (void)window;
+#endif
+    return true;
 }
 
 }  // namespace
@@ -116,12 +152,41 @@ void WindowedBackend::RefreshSizes() {
 }
 
 void WindowedBackend::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    if (on == fullscreen_) {
+        return;
+    }
+    if (coveringDisplay_ || (on && !WindowManagerHonoursFullscreen(window_))) {
+        CoverDisplay(on);
+    } else if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen_ = on;
     } else {
         Log::Warning("Can't switch fullscreen {}: {}", on ? "on" : "off", SDL_GetError());
     }
+    // The layout follows the size the window really has now, not the screen's.
+    SDL_PumpEvents();
     RefreshSizes();
+}
+
+void WindowedBackend::CoverDisplay(bool on) {
+    if (on) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+            Log::Warning("Can't switch fullscreen on: {}", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &restoreRect_.x, &restoreRect_.y);
+        SDL_GetWindowSize(window_, &restoreRect_.w, &restoreRect_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, restoreRect_.w, restoreRect_.h);
+        SDL_SetWindowPosition(window_, restoreRect_.x, restoreRect_.y);
+    }
+    coveringDisplay_ = on;
+    fullscreen_ = on;
 }
 
 void WindowedBackend::HandleWindowEvent(const SDL_Event& event) {

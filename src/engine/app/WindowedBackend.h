@@ -58,6 +58,9 @@ class WindowedBackend : public Backend {
   private:
     WindowedBackend() = default;
     void RefreshSizes();
+    // Fullscreen with no window manager to ask: a borderless window over the whole display,
+    // and back to the size and place it had.
+    void CoverDisplay(bool on);
     void HandleWindowEvent(const SDL_Event& event);
     void FeedGuiPointer(const SDL_Event& event);
     // Waits for the frame deadline (seconds since start): a precise sleep, then a short spin.
@@ -70,6 +73,10 @@ class WindowedBackend : public Backend {
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     bool fullscreen_ = false;
+    bool coveringDisplay_ = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } restoreRect_;
     bool vsync_ = false;
     double startCounter_ = 0.0;
     double lastFrameStart_ = -1.0;
