@@ -15,7 +15,9 @@ namespace engine {
 namespace {
 
 std::string Reason(std::string_view what, const std::filesystem::path& path) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+    // The writer thread calls this too: strerror_r, not strerror's shared buffer.
+    char buffer[128];
+    return std::string(what) + " " + path.string() + ": " + ::strerror_r(errno, buffer, sizeof buffer);
 }
 
 // Creates the missing folders of `dir` one by one, readable by the user only.
