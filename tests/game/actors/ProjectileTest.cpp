@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/actors/projectile/GameObjectPool.h"
+#include "game/actors/projectile/ProjectileArc.h"
 #include "game/actors/projectile/ProjectileFollowPlayer.h"
 #include "game/actors/projectile/ProjectileManager.h"
 #include "game/actors/projectile/ProjectileNormal.h"
@@ -162,6 +163,19 @@ TEST_F(ProjectileTest, ABouncingShotKeepsItsOwnRangeWhateverTheLauncherGives) {
     EXPECT_TRUE(Flying(bounce)) << "the launcher's 5 units do not reach it";
     Run((range - 8.f) / bounce->speed);
     EXPECT_FALSE(Flying(bounce));
+}
+
+TEST_F(ProjectileTest, AnArcShotWaitsWhereItWasStartedUntilItIsFinished) {
+    auto* arc = static_cast<ProjectileArc*>(Fire(content::kArcShot, 10.f, {3.f, 0.f, 4.f}));
+    Run(2.0);
+    EXPECT_EQ(arc->CurrentState(), ProjectileArc::STATE::READY) << "nothing launches its flight";
+    EXPECT_LT(engine::math::Distance(arc->transform().position(), {3.f, 0.1f, 4.f}), 1e-4f);
+    ASSERT_TRUE(arc->lineRenderer);
+    arc->lineRenderer->SetActive(true);
+    arc->FinishOperation();
+    EXPECT_FALSE(Flying(arc));
+    EXPECT_FALSE(arc->lineRenderer->activeSelf()) << "finishing hides its arc";
+    EXPECT_EQ(arc->CurrentState(), ProjectileArc::STATE::STOP);
 }
 
 TEST_F(ProjectileTest, APoolHandsOutFreeProjectilesAndGrowsWhenAllAreFlying) {
