@@ -44,4 +44,14 @@ fi
 grep -q "replay diverged at frame $frame: trace line .* differs" "$work/changed.err" ||
   fail "the divergence was not named: $(cat "$work/changed.err")"
 grep -q "recorded: .*message STOP" "$work/changed.err" || fail "the recorded line was not shown"
+# A file of another format version, and a replay given what its file decides, are refused.
+sed '1s/ 1$/ 2/' "$work/autoplay.rec" > "$work/version2.rec"
+status=0
+"$game" --headless --replay "$work/version2.rec" > /dev/null 2> "$work/version2.err" || status=$?
+[ "$status" = 2 ] && grep -q "format version 2; this program reads version 1" "$work/version2.err" ||
+  fail "a version 2 file was not refused clearly (status $status): $(cat "$work/version2.err")"
+status=0
+"$game" --headless --replay "$work/autoplay.rec" --mode boss > /dev/null 2> "$work/mode.err" || status=$?
+[ "$status" = 2 ] || fail "--replay with --mode was not refused"
+
 echo "record-and-replay: the three runs replayed the same; a changed one diverged at frame $frame"

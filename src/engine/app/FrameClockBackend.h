@@ -28,6 +28,8 @@ class FrameClockBackend : public Backend {
     void EndFrame() override { inner_->EndFrame(); }
     int screenWidth() const override { return width_ > 0 ? width_ : inner_->screenWidth(); }
     int screenHeight() const override { return height_ > 0 ? height_ : inner_->screenHeight(); }
+    // The wrapped back end, whose clock is the real one (frame-time statistics).
+    Backend& inner() { return *inner_; }
 
   private:
     std::unique_ptr<Backend> inner_;

@@ -319,7 +319,9 @@ int RunGame(const LaunchOptions& options, RunReplay* replay, const RecordedSetup
     engine::FrameStats* stats = nullptr;
     engine::Renderer* renderer = nullptr;
     if (screen->window) {
-        stats = &app.AddModule<engine::FrameStats>(app.backend());
+        // Frame times as they really were, not as the frame clock tells them.
+        auto* frameClock = dynamic_cast<engine::FrameClockBackend*>(&app.backend());
+        stats = &app.AddModule<engine::FrameStats>(frameClock ? frameClock->inner() : app.backend());
         renderer = &app.AddModule<engine::Renderer>(*screen->window);
         renderer->SetKeepLastFrame(!options.screenshot.empty());
     }
