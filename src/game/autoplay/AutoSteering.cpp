@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/enemy/EnemyManager.h"
+#include "game/actors/item/ItemKinds.h"
 #include "game/actors/player/PlayJoystick.h"
 #include "game/actors/player/Player.h"
 #include "game/core/GlobalData.h"
@@ -134,6 +135,13 @@ void AutoSteering::Look(const engine::Vector3& from, bool fever) {
             around_.threats.push_back(go->transform().position());
         }
     }
+    // A bomb throws and hurts the car: it is kept clear of, never collected.
+    scene.FindGameObjectsWithTag("ITEM", found_);
+    for (engine::GameObject* go : found_) {
+        if (go->GetComponent<ItemBomb>()) {
+            around_.threats.push_back(go->transform().position());
+        }
+    }
     // The exit first, then a human, then the nearest pick-up.
     for (const char* tag : {"EXIT", "FINDME", "ITEM"}) {
         AddNearest(scene, from, tag);
@@ -146,6 +154,9 @@ void AutoSteering::AddNearest(engine::Scene& scene, const engine::Vector3& from,
     // The exit and the waiting human are worth any drive; pick-ups only close by.
     float best = std::string_view(tag) == "ITEM" ? kGoalRadius : std::numeric_limits<float>::max();
     for (engine::GameObject* go : found_) {
+        if (go->GetComponent<ItemBomb>()) {
+            continue;
+        }
         const float d = engine::math::Distance(from, go->transform().position());
         if (d < best) {
             best = d;

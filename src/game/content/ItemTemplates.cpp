@@ -24,7 +24,7 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr float kLift = 1.4f;  // the model floats above the ground ring
-constexpr float kTouchRadius = 1.5f;
+constexpr float kTouchRadius = 2.f;
 constexpr float kModelScale = 1.8f;
 constexpr float kLeanBack = 40.f;
 
