@@ -12,6 +12,7 @@
 #include "game/services/GPGSIds.h"
 #include "game/services/MultiPlatformSocial.h"
 #include "game/services/SocialManager.h"
+#include "game/ui/lobby/UIDailyRewardSelect.h"
 #include "game/ui/play/UIPlayManager.h"
 
 namespace game::content {
@@ -24,6 +25,11 @@ class OpenWhenReady : public engine::Component {
     void Update() override {
         PlayManager* pm = PlayManager::Instance();
         if (open && pm && pm->IsReadyState()) {
+            // The first lobby of a run opens the daily reward: the previews show the home panel.
+            UIPlayManager* ui = UIPlayManager::Instance();
+            if (ui && ui->dailyrewardselect && ui->dailyrewardselect->IsShown()) {
+                ui->dailyrewardselect->HideUI();
+            }
             std::function<void()> once = std::move(open);
             open = nullptr;
             once();
@@ -42,6 +48,7 @@ void Preview(const std::string& name, std::function<void()> open) {
 }  // namespace
 
 void RegisterServicePreviews() {
+    Preview("preview-lobby", [] {});
     Preview("preview-video", [] {
         if (UIPlayManager* ui = UIPlayManager::Instance()) {
             ui->PlayRewardedVideo(nullptr);

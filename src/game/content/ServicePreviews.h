@@ -1,6 +1,7 @@
 #pragma once
 // Scenes that open the services' screens over the real lobby, for looking at them
-// (--scene preview-video, preview-video-fail, preview-achievements, preview-leaderboard).
+// (--scene preview-lobby, preview-video, preview-video-fail, preview-achievements,
+// preview-leaderboard).
 
 namespace game::content {
 
