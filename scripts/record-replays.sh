@@ -17,6 +17,8 @@ plays=(
   "main|--autoplay --mode main --level 2 --plays 1 --seed 35"
   "continue|--autoplay --autoplay-continue --mode survival --level 20 --plays 1 --seed 2"
   "lobby|--input $out/lobby-round.input --frames 900 --seed 36"
+  # the player dies and the survival goal is reached in the death's wait: one game over, one clear
+  "death-then-clear|--autoplay --mode survival --level 40 --plays 1 --seed 36"
 )
 for play in "${plays[@]}"; do
   name=${play%%|*}
@@ -28,5 +30,8 @@ for play in "${plays[@]}"; do
   rm -rf "$data"
   "$game" --headless --replay "$out/$name.rec" > /dev/null 2>&1 ||
     { echo "record-replays: $name does not replay the same right after recording (not deterministic)"; exit 1; }
+  if [ "$name" = death-then-clear ] && ! grep -q 'play end ignored' "$out/$name.rec"; then
+    echo "record-replays: warning: $name no longer has a death and a clear meeting; try other seeds"
+  fi
   echo "record-replays: $name: $(grep -c '^t ' "$out/$name.rec") trace lines, $(tail -1 "$out/$name.rec")"
 done

@@ -59,7 +59,10 @@ int RunReplay::Verdict(std::int64_t framesRun, std::ostream& err) const {
                               digest_.value(), recording_.digest);
     }
     if (!problem.empty()) {
-        err << "horde-runner: " << problem << "\n";
+        err << "horde-runner: " << problem << "\n"
+            << "horde-runner: when the game changed on purpose, record the run again (the regression plays "
+               "in "
+               "tests/replays: scripts/record-replays.sh)\n";
         return 1;
     }
     if (!recording_.complete) {
