@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/PreferencesDataManager.h"
+#include "game/data/tables/TableLanguage.h"
+#include "game/data/tables/TextIds.h"
 #include "game/play/PlayManager.h"
 #include "game/ui/lobby/UIDailyRewardSelect.h"
 #include "game/ui/lobby/UISetting.h"
@@ -63,6 +66,32 @@ void Shot(GameHarness& game, const std::string& name) {
     if (const char* dir = std::getenv("HORDE_SHOT_DIR")) {
         std::string error;
         EXPECT_TRUE(engine::WritePng(std::string(dir) + "/" + name + ".png", frame, &error)) << error;
+    }
+}
+
+// Beyond what the panels show at once: every interface text of the table, in each language the
+// settings offer, has its glyphs.
+TEST(SettingsScreenshot, EveryInterfaceTextHasItsGlyphsInTheOfferedLanguages) {
+    GameHarness game;
+    ASSERT_TRUE(game.RunUntil([] { return GameHarness::InPlayState(State::READY); }, 10.0));
+    TableLanguage* table = TableLanguage::Instance();
+    ASSERT_TRUE(table);
+    std::shared_ptr<engine::ui::Font> font = engine::ui::Font::Default();
+    ASSERT_TRUE(font->hasCjk()) << "the CJK faces are installed";
+    std::vector<char32_t> cps;
+    for (GD::LANGUAGE language : {GD::LANGUAGE::Korean, GD::LANGUAGE::English, GD::LANGUAGE::Japanese}) {
+        for (int id : TextId::InUse()) {
+            std::optional<std::string> text = table->GetLocalizedString(language, id);
+            ASSERT_TRUE(text) << id;
+            cps.clear();
+            engine::ui::DecodeUtf8(*text, cps);
+            for (char32_t cp : cps) {
+                if (cp != U' ' && cp != U'|') {
+                    EXPECT_TRUE(font->HasGlyph(cp)) << EnumName(language) << " text " << id << ": U+"
+                                                    << std::hex << static_cast<unsigned>(cp);
+                }
+            }
+        }
     }
 }
 
