@@ -10,9 +10,6 @@ namespace engine {
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
 const std::string& Component::tag() const {
     return gameObject_->tag();
 }

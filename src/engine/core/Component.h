@@ -24,7 +24,8 @@ class Component : public Object {
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    // The object's transform, kept here so the many per-frame reads cost no call.
+    Transform& transform() const { return *transform_; }
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
@@ -90,6 +91,7 @@ class Component : public Object {
     friend class GameObject;
     friend class Scene;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -14,6 +14,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
+    t->transform_ = t.get();
     t->awoken_ = true;
     components_.push_back(std::move(t));
 }
@@ -38,6 +39,7 @@ void GameObject::SetTag(std::string tag) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     components_.push_back(std::move(component));
     scene_->RegisterComponent(raw);
 }
@@ -45,6 +47,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     Transform* old = transform_;
     replacement->gameObject_ = this;
+    replacement->transform_ = replacement.get();
     replacement->awoken_ = true;
     replacement->localPosition_ = old->localPosition_;
     replacement->localRotation_ = old->localRotation_;
@@ -62,6 +65,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
         }
     }
     transform_ = replacement.get();
+    for (auto& c : components_) {
+        c->transform_ = transform_;
+    }
     for (auto& c : components_) {
         if (c.get() == old) {
             c = std::move(replacement);
