@@ -19,6 +19,8 @@ void DamageEffect::Awake() {
 }
 
 void DamageEffect::Play() {
+    // Idle flashes switch themselves off, so a horde's effects cost nothing between hits.
+    SetEnabled(true);
     state = STATE::SRC_TO_DEST;
     timeRate = 0.f;
 }
@@ -30,6 +32,7 @@ float DamageEffect::GetTimeRate(float current) const {
 void DamageEffect::Update() {
     engine::MeshRenderer* r = renderer_.get();
     if (state == STATE::NONE || !r) {
+        SetEnabled(false);
         return;
     }
     timeRate = GetTimeRate(timeRate);
