@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
@@ -12,6 +13,7 @@
 #include "game/play/PlayManager.h"
 #include "game/services/AdMobAdapter.h"
 #include "game/services/AdsStandIn.h"
+#include "game/sound/SoundManager.h"
 #include "game/ui/lobby/UIChaScrollList.h"
 #include "game/ui/lobby/UIChaSelect.h"
 #include "game/ui/lobby/UIChaUnit.h"
@@ -88,8 +90,10 @@ TEST_F(RewardedVideo, EachBackEndAnswerReachesTheCaller) {
         EXPECT_EQ(started, c.answer != AdsAnswer::NONE);
         AdMobAdapter* ads = AdMobAdapter::Instance();
         EXPECT_EQ(ads && ads->IsShowing(), c.opens);
+        engine::AudioSource* music = SoundManager::Instance()->musicChannel();
         if (c.opens) {
             EXPECT_EQ(engine::Time::timeScale(), 0.f) << "the game is frozen behind the clip";
+            EXPECT_EQ(music->volume(), 0.f) << "and its music silent";
             EXPECT_TRUE(game().Saw("rewarded video opened"));
         }
         ASSERT_TRUE(game().RunUntil([&] { return got.called; }, 8.0));
@@ -97,6 +101,7 @@ TEST_F(RewardedVideo, EachBackEndAnswerReachesTheCaller) {
         EXPECT_EQ(got.rewarded, c.rewarded);
         EXPECT_NEAR(got.atUnscaled - asked, c.seconds, 0.1);
         EXPECT_EQ(engine::Time::timeScale(), 1.f);
+        EXPECT_GT(music->volume(), 0.f);
         game_.reset();
     }
 }

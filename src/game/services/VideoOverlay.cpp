@@ -8,6 +8,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/sound/SoundManager.h"
 
 namespace game {
 
@@ -18,9 +19,7 @@ void VideoOverlay::Play(ClosedCallback onClosed) {
     onClosed_ = std::move(onClosed);
     showing_ = true;
     elapsed_ = 0.f;
-    timeScaleBefore_ = engine::Time::timeScale();
-    engine::Time::SetTimeScale(0.f);
-    engine::Input::HoldBackKey();
+    Freeze();
     if (screen) {
         screen->SetActive(true);
     }
@@ -72,8 +71,7 @@ void VideoOverlay::Close(bool watchedToEnd) {
     if (screen) {
         screen->SetActive(false);
     }
-    engine::Time::SetTimeScale(timeScaleBefore_);
-    engine::Input::ReleaseBackKey();
+    Unfreeze();
     ClosedCallback done = std::move(onClosed_);
     onClosed_ = nullptr;
     if (done) {
@@ -81,11 +79,33 @@ void VideoOverlay::Close(bool watchedToEnd) {
     }
 }
 
+void VideoOverlay::Freeze() {
+    timeScaleBefore_ = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0.f);
+    engine::Input::HoldBackKey();
+    music_ = nullptr;
+    if (SoundManager* sound = SoundManager::Instance()) {
+        if (engine::AudioSource* music = sound->musicChannel()) {
+            music_ = music;
+            musicVolumeBefore_ = music->volume();
+            music->SetVolume(0.f);
+        }
+    }
+}
+
+void VideoOverlay::Unfreeze() {
+    engine::Time::SetTimeScale(timeScaleBefore_);
+    engine::Input::ReleaseBackKey();
+    if (music_) {
+        music_->SetVolume(musicVolumeBefore_);
+    }
+    music_ = nullptr;
+}
+
 void VideoOverlay::OnDestroy() {
     if (showing_) {
         showing_ = false;
-        engine::Time::SetTimeScale(timeScaleBefore_);
-        engine::Input::ReleaseBackKey();
+        Unfreeze();
     }
 }
 

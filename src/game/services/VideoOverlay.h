@@ -1,11 +1,12 @@
 #pragma once
 // The stand-in for a rewarded video: a screen over the game, plainly labelled, that plays a
 // five-second count-down. The game is frozen behind it (time scale 0; the clip runs on unscaled
-// time), its pointer input stops at the overlay's backdrop and Escape closes the clip early
-// without ever reaching the game.
+// time), its music is silent, its pointer input stops at the overlay's backdrop and Escape closes
+// the clip early without ever reaching the game.
 
 #include <functional>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -40,11 +41,15 @@ class VideoOverlay : public engine::Component {
   private:
     void Close(bool watchedToEnd);
     void Draw();
+    void Freeze();
+    void Unfreeze();
 
     ClosedCallback onClosed_;
     bool showing_ = false;
     float elapsed_ = 0.f;
     float timeScaleBefore_ = 1.f;
+    engine::Ref<engine::AudioSource> music_;
+    float musicVolumeBefore_ = 1.f;
 };
 
 }  // namespace game
