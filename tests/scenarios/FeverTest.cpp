@@ -214,6 +214,27 @@ TEST_P(FeverPress, ATapOnTheButtonStartsFeverWithoutSteering) {
     EXPECT_NEAR(engine::math::DeltaAngle(start, heading()), 0.f, 0.5f) << "the tap steered the car";
 }
 
+TEST_P(FeverPress, AHoldOnTheLockedButtonDoesNotSteerWhereTheSameHalfElsewhereDoes) {
+    Start(GetParam());
+    gauge()->ResetFillAmount();
+    Step(1);
+    ASSERT_EQ(slot()->CurrentState(), SlotState::LOCK);
+    float start = heading();
+    script().Hold(ButtonCentre(), 30);
+    RunSeconds(0.4);
+    EXPECT_NEAR(engine::math::DeltaAngle(start, heading()), 0.f, 0.5f)
+        << "a hold on the locked button steered";
+    if (GetParam() == GD::TOUCH_MODE::DUAL) {
+        // The same half of the screen away from the button turns the car.
+        RunSeconds(0.2);
+        start = heading();
+        const engine::Vector2 beside{ButtonCentre().x, ButtonCentre().y + 250.f};
+        script().Hold(beside, 30);
+        RunSeconds(0.4);
+        EXPECT_GT(std::abs(engine::math::DeltaAngle(start, heading())), 5.f);
+    }
+}
+
 TEST_P(FeverPress, SpaceAndGamepadAPressTheButton) {
     Start(GetParam());
     for (bool key : {true, false}) {
