@@ -20,6 +20,7 @@
 #include "game/ui/lobby/UISelectLang.h"
 #include "game/ui/lobby/UISetting.h"
 #include "game/ui/lobby/UISettingPause.h"
+#include "game/ui/play/BossLifeInfo.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
 #include "game/ui/play/TutorialMessage.h"
@@ -128,6 +129,18 @@ TEST_F(PauseAndSettings, ThePauseButtonStopsGameTimeAndHidesTheHudUntilResume) {
     EXPECT_EQ(&Ui()->settingPause->gameObject(), panel);
     EXPECT_EQ(engine::FindObjectsOfType<UISettingPause>().size(), 1u);
     Ui()->settingPause->continuePlayBtn->Press();
+}
+
+TEST_F(PauseAndSettings, ABossPlaysLifeGaugeGoesAwayWithThePauseAndComesBackWithResume) {
+    GlobalData::playMode = GD::PLAY_MODE::BOSS;
+    PlayManager::SetLaunchPlay(GD::PLAY_MODE::BOSS, 2);
+    ASSERT_TRUE(
+        game.RunUntil([] { return GlobalData::isNowReadyToPlay && Ui()->bosslifeInfo->IsShown(); }, 15.0));
+    Ui()->topMenu->_pauseObj->GetComponent<engine::ui::Button>()->Press();
+    ASSERT_TRUE(Ui()->IsPauseMenuShown());
+    EXPECT_FALSE(Ui()->bosslifeInfo->IsShown());
+    Ui()->settingPause->continuePlayBtn->Press();
+    EXPECT_TRUE(Ui()->bosslifeInfo->IsShown());
 }
 
 TEST_F(PauseAndSettings, EscapePausesAndEscapeAgainResumes) {
