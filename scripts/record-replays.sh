@@ -17,9 +17,18 @@ plays=(
   "main|--autoplay --mode main --level 2 --plays 1 --seed 35"
   "continue|--autoplay --autoplay-continue --mode survival --level 20 --plays 1 --seed 2"
   "lobby|--input $out/lobby-round.input --frames 900 --seed 36"
-  # the player dies and the survival goal is reached in the death's wait: one game over, one clear
-  "death-then-clear|--autoplay --mode survival --level 40 --plays 1 --seed 36"
 )
+# The player dies and the survival goal is reached in the death's wait (one game over, one clear):
+# the first seed whose autoplayed play meets it.
+race="--autoplay --mode survival --level 40 --plays 1"
+seed=$(seq 1 200 | xargs -P "$(nproc)" -I{} sh -c \
+  "d=\$(mktemp -d); '$game' --headless $race --seed {} --data-dir \$d --trace 2>/dev/null |
+   grep -q 'play end ignored' && echo {}; rm -rf \$d" | sort -n | head -1)
+if [ -n "$seed" ]; then
+  plays+=("death-then-clear|$race --seed $seed")
+else
+  echo "record-replays: warning: no seed up to 200 meets a death and a clear; death-then-clear kept as it was"
+fi
 for play in "${plays[@]}"; do
   name=${play%%|*}
   args=${play#*|}
@@ -30,8 +39,5 @@ for play in "${plays[@]}"; do
   rm -rf "$data"
   "$game" --headless --replay "$out/$name.rec" > /dev/null 2>&1 ||
     { echo "record-replays: $name does not replay the same right after recording (not deterministic)"; exit 1; }
-  if [ "$name" = death-then-clear ] && ! grep -q 'play end ignored' "$out/$name.rec"; then
-    echo "record-replays: warning: $name no longer has a death and a clear meeting; try other seeds"
-  fi
   echo "record-replays: $name: $(grep -c '^t ' "$out/$name.rec") trace lines, $(tail -1 "$out/$name.rec")"
 done
