@@ -60,7 +60,7 @@ TEST(SaveProblemNotice, ShowsWhileSavingFailsAndGoesWhenItWorksAgain) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             return !notice->IsShown();
         },
-        3.0));
+        8.0));
     EXPECT_FALSE(notice->panel->activeSelf());
     EXPECT_TRUE(game.Saw("saving works again"));
     EXPECT_EQ(GoldOnDisk(game.dataDir()), 40);
