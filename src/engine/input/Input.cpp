@@ -60,7 +60,8 @@ bool Input::GetBackKeyDown() {
     return !State().backKeyHeld() && BackKeyDownUnderHold();
 }
 bool Input::BackKeyDownUnderHold() {
-    return State().GetKeyDown(Key::Escape) || State().GetKeyDown(Key::Back);
+    return State().GetKeyDown(Key::Escape) || State().GetKeyDown(Key::Back) ||
+           State().GetGamepadButtonDown(GamepadButton::B);
 }
 void Input::HoldBackKey() {
     if (InputState* s = InputState::Current()) {

@@ -28,7 +28,7 @@ class Input {
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
     static bool anyKeyDown();
-    // Escape or the platform's back button went down this frame (false while a covering
+    // Escape, the platform's back button or gamepad B went down this frame (false while a covering
     // screen holds the key).
     static bool GetBackKeyDown();
     // A covering screen takes the back key for itself until it releases it (the release takes

@@ -107,8 +107,18 @@ const PointerEventData* EventSystem::pointer(int fingerId) const {
     return it == pointers_.end() ? nullptr : &it->second;
 }
 
+GameObject* EventSystem::PressTargetAt(const Vector2& screen) const {
+    return events::GetEventHandler<IPointerDownHandler>(RaycastCollected(screen).gameObject.get());
+}
+
+GameObject* EventSystem::hoveredGameObject() const {
+    return events::GetEventHandler<IPointerDownHandler>(hover_.pointerEnter.get());
+}
+
 void EventSystem::Reset() {
     pointers_.clear();
+    hover_ = PointerEventData{};
+    navigation_.SetActive(false);
     selected_.reset();
 }
 
@@ -131,7 +141,25 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* over) {
 }
 
 void EventSystem::Process() {
-    Process(Input::touches());
+    const std::vector<Touch>& touches = Input::touches();
+    // The hover leaves before a press enters, so a control never sees two enters.
+    CollectTargets();
+    ProcessHover(!touches.empty());
+    Process(touches);
+    navigation_.Process(*this);
+}
+
+void EventSystem::ProcessHover(bool touching) {
+    GameObject* over = nullptr;
+    if (!touching && Input::mousePresent()) {
+        hover_.pointerId = Touch::kMouseFingerId;
+        hover_.position = Input::mousePosition();
+        hover_.pointerCurrentRaycast = RaycastCollected(hover_.position);
+        over = hover_.pointerCurrentRaycast.gameObject.get();
+    }
+    if (hover_.pointerEnter.get() != over) {
+        HandleEnterExit(hover_, over);
+    }
 }
 
 void EventSystem::Process(const std::vector<Touch>& touches) {
@@ -171,6 +199,7 @@ void EventSystem::Process(const std::vector<Touch>& touches) {
 }
 
 void EventSystem::ProcessPress(PointerEventData& d) {
+    navigation_.SetActive(false);
     d.eligibleForClick = true;
     d.delta = Vector2(0.f);
     d.dragging = false;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/GraphicCollector.h"
+#include "engine/ui/MenuNavigation.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ class EventSystem {
 
     static EventSystem* current();
 
-    // One frame of pointer events from Input's touches (and the mouse wheel).
+    // One frame of pointer events from Input's touches (the mouse wheel, the hovering mouse),
+    // then the menu keys.
     void Process();
     void Process(const std::vector<Touch>& touches);
 
@@ -41,6 +43,14 @@ class EventSystem {
     bool IsPointerOverGameObject() const;
     bool IsPointerOverGameObject(int fingerId) const;
     bool IsScreenPointOverUI(const Vector2& screen) const;
+
+    // What a press at the point would reach: the pointer-down handler (a control) at or above
+    // the topmost target there, as collected at the start of this frame's processing.
+    GameObject* PressTargetAt(const Vector2& screen) const;
+    // The control under the mouse while no button is down (null when none).
+    GameObject* hoveredGameObject() const;
+    MenuNavigation& navigation() { return navigation_; }
+    const MenuNavigation& navigation() const { return navigation_; }
 
     // The topmost raycast target under a screen point (invalid when none).
     RaycastResult Raycast(const Vector2& screen) const;
@@ -63,10 +73,13 @@ class EventSystem {
     void ProcessMove(PointerEventData& d);
     void ProcessDrag(PointerEventData& d);
     void ProcessScroll();
+    void ProcessHover(bool touching);
     void HandleEnterExit(PointerEventData& d, GameObject* newEnter);
     void DeselectIfSelectionChanged(GameObject* over);
 
     std::map<int, PointerEventData> pointers_;
+    PointerEventData hover_;
+    MenuNavigation navigation_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
     float dragThreshold_ = 10.f;

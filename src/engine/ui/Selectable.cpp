@@ -12,7 +12,22 @@ namespace {
 Color Scaled(const Color& c, float m) {
     return Color(c.r * m, c.g * m, c.b * m, c.a * m);
 }
+std::vector<Selectable*>& Enabled() {
+    static std::vector<Selectable*> all;
+    return all;
+}
+void Forget(Selectable* s) {
+    std::erase(Enabled(), s);
+}
 }  // namespace
+
+const std::vector<Selectable*>& Selectable::AllEnabled() {
+    return Enabled();
+}
+
+Selectable::~Selectable() {
+    Forget(this);
+}
 
 void Selectable::Awake() {
     if (!targetGraphic_) {
@@ -127,10 +142,13 @@ void Selectable::Refresh(bool instant) {
 }
 
 void Selectable::OnEnable() {
+    Forget(this);
+    Enabled().push_back(this);
     Refresh(true);
 }
 
 void Selectable::OnDisable() {
+    Forget(this);
     pointerDown_ = false;
     pointerInside_ = false;
     hasSelection_ = false;

@@ -5,6 +5,7 @@
 // interactable, enabled, active, and no canvas group above forbids it.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -62,6 +63,9 @@ class Selectable : public Component,
     void SetNavigation(Navigation n) { navigation_ = n; }
 
     SelectionState currentSelectionState() const;
+    // The enabled controls, in the order they were enabled (for keyboard navigation).
+    static const std::vector<Selectable*>& AllEnabled();
+    ~Selectable() override;
     bool isPointerDown() const { return pointerDown_; }
 
     void Awake() override;

@@ -12,6 +12,11 @@
 #include "engine/ui/GraphicCollector.h"
 #include "engine/ui/UIDrawList.h"
 
+namespace engine {
+class GameObject;
+struct Color;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Canvas;
@@ -40,6 +45,8 @@ class UIModule : public Module {
 
   private:
     void EnsureBuilt();
+    void DrawFocusFrames();
+    void DrawFrame(GameObject* go, float width, const Color& color);
 
     EventSystem events_;
     UIDrawList screen_;

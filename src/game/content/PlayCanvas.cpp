@@ -95,6 +95,8 @@ TopMenu* BuildTopMenu(Transform* canvas) {
         ui::MakeButton(t, "Pause", Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-16.f, -16.f}, {76.f, 76.f}},
                        "", Color(0.2f, 0.23f, 0.26f, 0.9f));
     ui::Icon(&pause->transform(), "Icon", Layout::Fill(16.f), SpriteShape::Pause, pal::kText);
+    // In a play the keys steer and press fever; Escape pauses.
+    pause->SetNavigation(engine::ui::Selectable::Navigation::None);
     engine::Ref<TopMenu> menuRef(menu);
     pause->onClick.Subscribe([menuRef] {
         if (menuRef) {

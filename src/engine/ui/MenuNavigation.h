@@ -1,0 +1,47 @@
+#pragma once
+// Menus by keyboard and gamepad. Arrows, the d-pad or the left stick move the focus to the
+// nearest usable control in that direction; Tab and Shift+Tab step through the controls in
+// reading order (top to bottom, left to right), wrapping; Enter, Space or gamepad A press the
+// focused control (Alt+Enter is the fullscreen key, not a press). The focus is the event
+// system's selection. Only controls that a tap at their centre would reach take part, so a
+// modal panel over a menu keeps the focus to itself; controls set to Navigation::None never
+// take it (the play HUD, where the keys steer and Space presses fever). The first key with no
+// usable focus only puts the focus on the first control, so nothing is pressed unseen.
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+class EventSystem;
+class Selectable;
+
+class MenuNavigation {
+  public:
+    // One frame of keys: moves the focus or presses the focused control.
+    void Process(EventSystem& events);
+    // The focus came from the keys (its frame is drawn) until the next pointer press.
+    bool active() const { return active_; }
+    void SetActive(bool on) { active_ = on; }
+    // The usable controls now, in reading order.
+    const std::vector<Selectable*>& CollectCandidates(const EventSystem& events);
+
+  private:
+    enum class Move { None, Up, Down, Left, Right, Next, Previous, Submit };
+    Move ReadMove();
+    Selectable* Neighbour(const Selectable* from, Move move) const;
+
+    std::vector<Selectable*> candidates_;
+    Vector2 lastStick_{0.f};
+    bool active_ = false;
+};
+
+// The screen-space centre of a control's rectangle.
+Vector2 ScreenCenter(const Selectable& s);
+
+}  // namespace engine::ui

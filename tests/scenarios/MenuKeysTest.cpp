@@ -1,0 +1,117 @@
+// Menus by keys alone: a whole round from the lobby to a play, its finish and back to the lobby
+// with the keyboard, and again with a gamepad's buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/InputModule.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIModule.h"
+#include "game/play/PlayManager.h"
+#include "scenarios/GameHarness.h"
+
+using namespace game;
+using State = PlayManager::STATE;
+
+namespace {
+
+engine::ui::EventSystem& Events() {
+    return engine::ui::UIModule::Current()->eventSystem();
+}
+
+std::string Focus() {
+    engine::GameObject* go = Events().currentSelectedGameObject();
+    return go ? go->name() : "";
+}
+
+std::string Candidates() {
+    std::string out;
+    for (engine::ui::Selectable* s : Events().navigation().CollectCandidates(Events())) {
+        out += s->gameObject().name() + " ";
+    }
+    return out;
+}
+
+// One press of a key and a few frames for the menus to answer.
+void Press(test::GameHarness& game, engine::Key key) {
+    engine::InputModule::Current()->script().PressKey(key);
+    game.RunSeconds(0.1);
+}
+void Press(test::GameHarness& game, engine::GamepadButton button) {
+    engine::InputModule::Current()->script().PressGamepadButton(button);
+    game.RunSeconds(0.1);
+}
+
+// Moves the focus with `move` until it is on `name` (at most a dozen presses).
+template <class Move>
+bool FocusOn(test::GameHarness& game, const std::string& name, Move move) {
+    for (int i = 0; i < 12 && Focus() != name; ++i) {
+        Press(game, move);
+    }
+    return Focus() == name;
+}
+
+bool InState(State s) {
+    return test::GameHarness::InPlayState(s);
+}
+
+// The round both tests drive: claim the first day's reward and close its panel, start a main
+// play, close its tutorial, let the horde end the play, give up the continue and go home from
+// the finish menu. `focus(name)` puts the focus on a button, `press()` presses it.
+template <class Focus, class Submit>
+void Round(test::GameHarness& game, Focus focus, Submit press) {
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::READY); }, 10.0));
+    ASSERT_TRUE(game.RunUntil([] { return Candidates().find("ClaimBtn") != std::string::npos; }, 3.0));
+    ASSERT_TRUE(focus("ClaimBtn")) << Candidates();
+    press();
+    game.RunSeconds(1.0);
+    ASSERT_TRUE(game.Saw("daily reward claimed day 1")) << "claimed by keys";
+    ASSERT_TRUE(focus("CloseBtn")) << Candidates();
+    press();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saw("panel close UIDailyRewardSelect"); }, 2.0));
+    game.RunSeconds(0.5);
+    ASSERT_TRUE(focus("StartBtn")) << Candidates();
+    press();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saw("tutorial shown"); }, 3.0));
+    game.RunSeconds(0.5);
+    ASSERT_TRUE(focus("CloseBtn")) << Candidates();
+    press();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saw("tutorial closed"); }, 2.0));
+    // Nothing steers: the horde ends the play and the continue is offered.
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::CONTINUE_MENU); }, 180.0));
+    game.RunSeconds(0.5);
+    ASSERT_TRUE(focus("GiveUpBtn")) << Candidates();
+    press();
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::FINISH_MENU); }, 5.0));
+    game.RunSeconds(1.0);
+    ASSERT_TRUE(focus("HomeBtn")) << Candidates();
+    const int readies = game.Count("play state READY");
+    press();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Count("play state READY") > readies; }, 10.0))
+        << "back in the lobby";
+}
+
+TEST(MenuKeys, ARoundFromTheLobbyToAFinishAndBackByTheKeyboard) {
+    test::GameHarness game;
+    Round(
+        game, [&](const std::string& name) { return FocusOn(game, name, engine::Key::Tab); },
+        [&] { Press(game, engine::Key::Return); });
+}
+
+TEST(MenuKeys, ARoundFromTheLobbyToAFinishAndBackByGamepadButtons) {
+    test::GameHarness game;
+    Round(
+        game,
+        [&](const std::string& name) {
+            // Down through a column, then right along a row.
+            return FocusOn(game, name, engine::GamepadButton::DPadDown) ||
+                   FocusOn(game, name, engine::GamepadButton::DPadRight) ||
+                   FocusOn(game, name, engine::GamepadButton::DPadUp) ||
+                   FocusOn(game, name, engine::GamepadButton::DPadLeft);
+        },
+        [&] { Press(game, engine::GamepadButton::A); });
+}
+
+}  // namespace
