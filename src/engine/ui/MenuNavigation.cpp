@@ -69,8 +69,8 @@ MenuNavigation::Move MenuNavigation::ReadMove() {
 const std::vector<Selectable*>& MenuNavigation::CollectCandidates(const EventSystem& events) {
     candidates_.clear();
     for (Selectable* s : Selectable::AllEnabled()) {
-        if (s->navigation() == Selectable::Navigation::None || !s->isActiveAndEnabled() ||
-            !s->IsInteractable()) {
+        if (s->navigation() == Selectable::Navigation::None || !s->keyboardFocus() ||
+            !s->isActiveAndEnabled() || !s->IsInteractable()) {
             continue;
         }
         // Reached by a tap at its centre: on screen, not clipped away, not under another panel.

@@ -4,8 +4,9 @@
 // reading order (top to bottom, left to right), wrapping; Enter, Space or gamepad A press the
 // focused control (Alt+Enter is the fullscreen key, not a press). The focus is the event
 // system's selection. Only controls that a tap at their centre would reach take part, so a
-// modal panel over a menu keeps the focus to itself; controls set to Navigation::None never
-// take it (the play HUD, where the keys steer and Space presses fever). The first key with no
+// modal panel over a menu keeps the focus to itself; controls set to Navigation::None or
+// without keyboardFocus() never take it (the play HUD, where the keys steer and Space presses
+// fever). The first key with no
 // usable focus only puts the focus on the first control, so nothing is pressed unseen.
 
 #include <vector>

@@ -149,6 +149,11 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     Forget(this);
+    // A hidden control keeps no selection (it would still count as "a control is selected").
+    EventSystem* es = EventSystem::current();
+    if (es && es->currentSelectedGameObject() == &gameObject()) {
+        es->SetSelectedGameObject(nullptr);
+    }
     pointerDown_ = false;
     pointerInside_ = false;
     hasSelection_ = false;

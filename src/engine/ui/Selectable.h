@@ -61,6 +61,9 @@ class Selectable : public Component,
     void SetSpriteState(const SpriteState& s) { spriteState_ = s; }
     Navigation navigation() const { return navigation_; }
     void SetNavigation(Navigation n) { navigation_ = n; }
+    // False: the menu keys never move the focus here (a press still selects it).
+    bool keyboardFocus() const { return keyboardFocus_; }
+    void SetKeyboardFocus(bool on) { keyboardFocus_ = on; }
 
     SelectionState currentSelectionState() const;
     // The enabled controls, in the order they were enabled (for keyboard navigation).
@@ -93,6 +96,7 @@ class Selectable : public Component,
     ColorBlock colors_;
     SpriteState spriteState_;
     Navigation navigation_ = Navigation::Automatic;
+    bool keyboardFocus_ = true;
     std::shared_ptr<Sprite> normalSprite_;
     bool haveNormalSprite_ = false;
     bool pointerDown_ = false;

@@ -50,7 +50,7 @@ void BuildSlot(GameObject& root) {
     auto* button = face->gameObject().AddComponent<engine::ui::Button>();
     button->SetTargetGraphic(face);
     // Space and gamepad A press it in a play; it never takes the menus' keyboard focus.
-    button->SetNavigation(engine::ui::Selectable::Navigation::None);
+    button->SetKeyboardFocus(false);
     slot->btnSkill = button;
     slot->imgBtn = face;
     ui::Icon(&face->transform(), "Bolt", Layout::At(0.5f, 0.5f, 0.f, 14.f, 82.f, 82.f), SpriteShape::Bolt,
@@ -72,7 +72,7 @@ void BuildSlot(GameObject& root) {
     blocked->SetRaycastTarget(true);
     auto* disable = blocked->gameObject().AddComponent<engine::ui::Button>();
     disable->SetTargetGraphic(blocked);
-    disable->SetNavigation(engine::ui::Selectable::Navigation::None);
+    disable->SetKeyboardFocus(false);
     engine::ui::Text* count = ui::Label(&blocked->transform(), "Count", Layout::Fill(), "3", 84, pal::kText);
     count->SetFontStyle(engine::ui::FontStyle::Bold);
     slot->disableBtn = disable;

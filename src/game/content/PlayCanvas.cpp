@@ -96,7 +96,7 @@ TopMenu* BuildTopMenu(Transform* canvas) {
                        "", Color(0.2f, 0.23f, 0.26f, 0.9f));
     ui::Icon(&pause->transform(), "Icon", Layout::Fill(16.f), SpriteShape::Pause, pal::kText);
     // In a play the keys steer and press fever; Escape pauses.
-    pause->SetNavigation(engine::ui::Selectable::Navigation::None);
+    pause->SetKeyboardFocus(false);
     engine::Ref<TopMenu> menuRef(menu);
     pause->onClick.Subscribe([menuRef] {
         if (menuRef) {
