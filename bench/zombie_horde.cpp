@@ -50,7 +50,9 @@ namespace {
 
 using GD = game::GlobalDefines;
 
-constexpr int kWarmUpFrames = 120;
+// Long enough for the pools, the sound channels and every zombie's clips to be made: what is left
+// is the steady frame.
+constexpr int kWarmUpFrames = 600;
 constexpr int kGhostLayer = 9;
 
 enum class Extras { AsPlayed, Plain, Fever };

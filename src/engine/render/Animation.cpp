@@ -133,6 +133,10 @@ bool Animation::isPlaying() const {
 }
 
 void Animation::Start() {
+    // Every clip's parts are found now, so a clip's first pose later on allocates nothing.
+    for (auto& state : states_) {
+        BindTracks(*state);
+    }
     if (playAutomatically) {
         Play();
     }
