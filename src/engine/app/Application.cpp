@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -9,7 +13,15 @@
 namespace engine {
 namespace {
 Application* g_application = nullptr;
+
+// A scene load frees a lot (the old scene, the loaders' scratch); hand the freed heap pages
+// back to the system instead of keeping them mapped for the rest of the run.
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
+}  // namespace
 
 Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     Time::Reset();
@@ -35,7 +47,9 @@ Application::~Application() {
     }
 }
 
-Application* Application::Current() { return g_application; }
+Application* Application::Current() {
+    return g_application;
+}
 
 bool Application::LoadFirstScene(const std::string& name) {
     for (auto& m : modules_) {
@@ -50,7 +64,8 @@ void Application::RunFixedSteps() {
     }
     fixedAccumulator_ += Time::deltaTime();
     // Never run more steps than the clamped frame allows (no spiral after a stall).
-    fixedAccumulator_ = std::min<double>(fixedAccumulator_, Time::kMaximumDeltaTime * Time::timeScale() + 1e-9);
+    fixedAccumulator_ =
+        std::min<double>(fixedAccumulator_, Time::kMaximumDeltaTime * Time::timeScale() + 1e-9);
     const double step = Time::kFixedDeltaTime * Time::timeScale();
     while (fixedAccumulator_ + 1e-9 >= step) {
         fixedAccumulator_ -= step;
@@ -106,6 +121,7 @@ void Application::Step() {
             m->OnSceneUnloading();
         }
         SceneManager::ProcessPendingLoad(scene_);
+        ReleaseFreedMemory();
     }
     for (auto& m : modules_) {
         m->OnEndFrame();
