@@ -9,7 +9,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIModule.h"
+#include "game/data/saved/UserDataManager.h"
 #include "game/play/PlayManager.h"
+#include "game/ui/play/StartMenu.h"
+#include "game/ui/play/UIPlayManager.h"
 #include "scenarios/GameHarness.h"
 
 using namespace game;
@@ -79,6 +82,7 @@ void Round(test::GameHarness& game, Focus focus, Submit press) {
     ASSERT_TRUE(focus("CloseBtn")) << Candidates();
     press();
     ASSERT_TRUE(game.RunUntil([&] { return game.Saw("tutorial closed"); }, 2.0));
+    PlayManager::Instance()->IncreasetotalGold(30);  // as if coins were picked up on the way
     // Nothing steers: the horde ends the play and the continue is offered.
     ASSERT_TRUE(game.RunUntil([] { return InState(State::CONTINUE_MENU); }, 180.0));
     game.RunSeconds(0.5);
@@ -86,6 +90,10 @@ void Round(test::GameHarness& game, Focus focus, Submit press) {
     press();
     ASSERT_TRUE(game.RunUntil([] { return InState(State::FINISH_MENU); }, 5.0));
     game.RunSeconds(1.0);
+    // The finish shows the gold as saved after the play's payment.
+    ASSERT_TRUE(game.Saw("gold paid 30 (collected)"));
+    EXPECT_EQ(UIPlayManager::Instance()->startMenu->gold->text(),
+              std::to_string(UserDataManager::GetData().gold));
     ASSERT_TRUE(focus("HomeBtn")) << Candidates();
     const int readies = game.Count("play state READY");
     press();
@@ -112,6 +120,32 @@ TEST(MenuKeys, ARoundFromTheLobbyToAFinishAndBackByGamepadButtons) {
                    FocusOn(game, name, engine::GamepadButton::DPadLeft);
         },
         [&] { Press(game, engine::GamepadButton::A); });
+}
+
+TEST(MenuKeys, EscapeAtTheHomeAsksToQuitAndQuitsOnYes) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::READY); }, 10.0));
+    game.RunSeconds(1.0);
+    Press(game, engine::Key::Escape);  // closes the daily reward that opened first
+    game.RunSeconds(0.5);
+    EXPECT_FALSE(game.Saw("quit asked")) << "the key closed the panel over the home";
+    Press(game, engine::Key::Escape);
+    ASSERT_TRUE(game.Saw("quit asked"));
+    EXPECT_EQ(Candidates(), "NoBtn YesBtn ") << "the box keeps the focus to itself";
+    Press(game, engine::Key::Escape);
+    EXPECT_TRUE(game.Saw("quit declined"));
+    Press(game, engine::Key::Escape);
+    ASSERT_EQ(game.Count("quit asked"), 2);
+    ASSERT_TRUE(FocusOn(game, "NoBtn", engine::Key::Tab));
+    Press(game, engine::Key::Return);
+    EXPECT_EQ(game.Count("quit declined"), 2);
+    EXPECT_FALSE(game.app().quitRequested());
+    Press(game, engine::GamepadButton::B);
+    ASSERT_EQ(game.Count("quit asked"), 3) << "gamepad B is the back key";
+    ASSERT_TRUE(FocusOn(game, "YesBtn", engine::Key::Tab));
+    Press(game, engine::Key::Return);
+    EXPECT_TRUE(game.Saw("quit confirmed"));
+    EXPECT_TRUE(game.app().quitRequested());
 }
 
 }  // namespace

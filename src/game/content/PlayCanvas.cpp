@@ -7,6 +7,7 @@
 #include "game/content/FeverHud.h"
 #include "game/content/JoystickPanel.h"
 #include "game/content/PointerTemplates.h"
+#include "game/content/QuitConfirmTemplate.h"
 #include "game/content/SaveNotice.h"
 #include "game/content/SettingPanels.h"
 #include "game/content/TutorialPictures.h"
@@ -17,6 +18,7 @@
 #include "game/data/tables/LocalizedStaticText.h"
 #include "game/data/tables/TextIds.h"
 #include "game/play/FeverGuage.h"
+#include "game/ui/lobby/QuitConfirmMessage.h"
 #include "game/ui/play/BossLifeInfo.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
@@ -119,8 +121,8 @@ StartMenu* BuildStartMenu(Transform* canvas) {
         ui::Panel(&title->transform(), "TitleImg", Layout::Fill(), Color(0.08f, 0.09f, 0.1f, 0.75f));
     menu->titleImg = badge;
     Title(&badge->transform(), Layout::Fill(12.f), 92);
-    ui::Label(&badge->transform(), "Tagline", Layout::Bottom(50.f, 14.f), "DRIVE  ·  DODGE  ·  RESCUE", 26,
-              pal::kMuted);
+    ui::Localize(ui::Label(&badge->transform(), "Tagline", Layout::Bottom(50.f, 14.f), "", 26, pal::kMuted),
+                 TextId::TAGLINE);
     engine::ui::Image* badgeJp =
         ui::Panel(&title->transform(), "TitleJapaneseImg", Layout::Fill(), Color(0.08f, 0.09f, 0.1f, 0.75f));
     menu->titleJapaneseImg = badgeJp;
@@ -411,6 +413,7 @@ GameObject* BuildPlayCanvas() {
     ui->finishMenu = BuildFinishMenu(root);
     ui->videoFailPanel = BuildVideoFailPanel(root);
     BuildSaveProblemNotice(root);
+    ui->startMenu->quitConfirm = BuildQuitConfirm(root);
     return &canvas->gameObject();
 }
 

@@ -93,7 +93,11 @@ void Configure(CLI::App& app, LaunchOptions& o) {
         },
         "Window size in pixels, WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 or Alt+Enter toggles)");
-    app.add_option("--scene", o.scene, "Start in this scene (for example: gallery, gallery-load)");
+    std::string scenes;
+    for (std::string_view name : ShowcaseScenes()) {
+        scenes += (scenes.empty() ? "" : ", ") + std::string(name);
+    }
+    app.add_option("--scene", o.scene, "Start in another scene: " + scenes);
     app.add_flag("--check-content", o.checkContent, "Check the data tables and list every problem");
     auto* mode = app.add_option("--mode", o.mode, "Start a play of this mode")
                      ->check(CLI::IsMember({"survival", "dash", "rescue", "boss", "main"}));
@@ -187,6 +191,23 @@ static void StartPlayOf(const std::string& mode, int level) {
             PlayManager::SetLaunchPlay(value, level);
         }
     }
+}
+
+std::span<const std::string_view> ShowcaseScenes() {
+    static constexpr std::string_view kScenes[] = {"gallery",
+                                                   "gallery-ui",
+                                                   "gallery-load",
+                                                   "vehicles",
+                                                   "horde",
+                                                   "bosses",
+                                                   "rescue",
+                                                   "items",
+                                                   "preview-lobby",
+                                                   "preview-video",
+                                                   "preview-video-fail",
+                                                   "preview-achievements",
+                                                   "preview-leaderboard"};
+    return kScenes;
 }
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {

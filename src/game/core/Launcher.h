@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -33,6 +35,9 @@ struct LaunchOptions {
     std::string input;           // --input FILE: a script of taps and keys
     std::vector<std::string> shapingArgs;  // the arguments a recording keeps
 };
+
+// The scenes --scene names in --help (and the README), besides "Initialize" and "Play".
+std::span<const std::string_view> ShowcaseScenes();
 
 // Reads "WxH" (for example "540x960"); false when it is not two sizes from 1 to 16384.
 bool ParseWindowSize(const std::string& text, int& width, int& height);

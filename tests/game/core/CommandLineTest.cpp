@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
+#include "engine/render/gallery/Gallery.h"
 #include "game/core/Launcher.h"
+#include "game/scenes/Scenes.h"
 
 namespace {
 
@@ -73,6 +79,24 @@ TEST(CommandLine, GoodValuesAreRead) {
     auto frames = game::ParseCommandLine({"--frames", "+0"});
     ASSERT_TRUE(frames.options);
     EXPECT_EQ(frames.options->frames, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// --help and the README name the same scenes, and each of them can be started.
+TEST(CommandLine, TheHelpNamesEveryShowcaseSceneAndEachExists) {
+    game::RegisterScenes();
+    engine::gallery::RegisterScenes();
+    std::ifstream file(std::filesystem::path(HORDE_SOURCE_ASSETS_DIR) / ".." / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(readme.empty());
+    for (std::string_view name : game::ShowcaseScenes()) {
+        EXPECT_TRUE(engine::SceneManager::IsRegistered(name)) << name;
+        EXPECT_NE(readme.find("`" + std::string(name) + "`"), std::string::npos)
+            << name << " is not in the README";
+    }
 }
 
 }  // namespace

@@ -77,6 +77,10 @@
     X(TOTAL_GOLD, 83)           \
     X(LOCKED, 92)               \
     X(PRICE, 93)                \
+    X(QUIT_QUESTION, 94)        \
+    X(YES, 95)                  \
+    X(NO, 96)                   \
+    X(TAGLINE, 97)              \
     X(LANGUAGE_KOREAN, 301)     \
     X(LANGUAGE_ENGLISH, 302)    \
     X(LANGUAGE_JAPANESE, 303)   \

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/MenuNavigation.h"
 #include "game/core/GlobalData.h"
 #include "game/core/TypeName.h"
 #include "game/data/saved/ModeDataManager.h"
@@ -12,6 +14,7 @@
 #include "game/play/StageRow.h"
 #include "game/services/SocialManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/lobby/QuitConfirmMessage.h"
 #include "game/ui/play/UIPlayManager.h"
 
 namespace game {
@@ -81,8 +84,21 @@ void StartMenu::OnEnable() {
         if (homeBtnOnFinish && homeBtnOnFinish->gameObject().activeSelf()) {
             engine::Log::Info("OnAndroidEscape() Called");
             ShowHomeUI();
+        } else if (quitConfirm && IsUncoveredHome()) {
+            quitConfirm->Open();
         }
     });
+}
+
+bool StartMenu::IsUncoveredHome() const {
+    PlayManager* pm = PlayManager::Instance();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!pm || !pm->IsReadyState() || !events || !startBtn || !startBtn->isActiveAndEnabled() ||
+        !startBtn->IsInteractable() || quitConfirm->IsShown()) {
+        return false;
+    }
+    // A panel over the home (one that this same key closes) takes the key first.
+    return events->PressTargetAt(engine::ui::ScreenCenter(*startBtn)) == &startBtn->gameObject();
 }
 
 void StartMenu::OnDisable() {
@@ -173,6 +189,8 @@ void StartMenu::ShowMenuFromFinishMenu() {
 
 void StartMenu::FinishForm() {
     gameObject().SetActive(true);
+    // The play's gold and the stage's reward are paid by now.
+    ReCheckGold();
     PlayManager* pm = PlayManager::Instance();
     SetLobbyButtonsUsable(pm && pm->IsEndGame());
     Show(missionBtnHome, false);

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class QuitConfirmMessage;
+
 class StartMenu : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> gold;
@@ -32,6 +34,7 @@ class StartMenu : public engine::Component {
     engine::Ref<engine::GameObject> stageInfo;
     engine::Ref<engine::ui::Image> stageguage;
     engine::Ref<engine::ui::RectTransform> iconpos;
+    engine::Ref<QuitConfirmMessage> quitConfirm;
 
     void InitStartMenu(int totalgold);
     void ShowMenu();
@@ -63,6 +66,8 @@ class StartMenu : public engine::Component {
 
   private:
     void FinishForm();
+    // The lobby's home with nothing over it: the back key asks whether to quit.
+    bool IsUncoveredHome() const;
     engine::EventHandle escapeHandle_ = 0;
     float iconHomeX_ = 0.f;
 };
