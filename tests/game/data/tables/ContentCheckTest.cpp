@@ -141,7 +141,7 @@ TEST(ContentCheckTest, RulesOnRows) {
         "column bossIDs)",
         "TableItemLevel column level: no row for item 6 at level 100",
         "TableLanguage column id: no row for text 1 (used by TableMode row 1, column langNameID)",
-        "TableLanguage row 140, column japanese: empty text for id 305",
+        "TableLanguage row 144, column japanese: empty text for id 305",
         "TableDailyReward row 3, column dayText: 'Day 3' should be 'Day3', the label the daily reward "
         "translates",
         "TablePlayer column id: no row for character 10 (SARAH)",
