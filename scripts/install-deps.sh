@@ -11,7 +11,7 @@ PACKAGES=(
   libfmt-dev libspdlog-dev libcli11-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core
-  xvfb xauth libgl1-mesa-dri mesa-utils
+  xvfb xauth libgl1-mesa-dri mesa-utils desktop-file-utils
   libegl1 libegl-mesa0
 )
 

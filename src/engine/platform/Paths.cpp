@@ -24,13 +24,28 @@ std::filesystem::path Paths::DataDir() {
     return std::filesystem::path(".") / "horde-runner-data";
 }
 
-void Paths::SetDataDirOverride(const std::filesystem::path& dir) { Override() = dir; }
-void Paths::ClearDataDirOverride() { Override().reset(); }
+void Paths::SetDataDirOverride(const std::filesystem::path& dir) {
+    Override() = dir;
+}
+void Paths::ClearDataDirOverride() {
+    Override().reset();
+}
 
 std::vector<std::filesystem::path> Paths::AssetRoots() {
     std::vector<std::filesystem::path> roots;
     if (const char* env = std::getenv("HORDE_ASSETS"); env && *env) {
         roots.emplace_back(env);
+    }
+    // An installed game: the assets beside the binary's prefix (share/horde-runner), wherever
+    // it was installed.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path installed =
+            (exe.parent_path() / HORDE_INSTALLED_ASSETS_FROM_BIN).lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) {
+            roots.push_back(installed);
+        }
     }
     roots.emplace_back(HORDE_SOURCE_ASSETS_DIR);
     roots.emplace_back(HORDE_BUILD_ASSETS_DIR);
