@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Gui.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/play/PlayManager.h"
 
@@ -34,14 +36,25 @@ void MinimapView::OnGUI() {
     if (!pm || !pm->IsPlayState() || pm->_pause || !source || !source->targetTexture || !app) {
         return;
     }
-    const float w = static_cast<float>(app->screenWidth());
-    const float h = static_cast<float>(app->screenHeight());
-    const float size = w * sizeFraction;
-    const float margin = w * 0.03f;
+    const int sw = app->screenWidth();
+    const int sh = app->screenHeight();
+    const float w = static_cast<float>(sw);
+    const float h = static_cast<float>(sh);
+    // The scale of the HUD's canvas (Expand over the reference resolution).
+    const float scale = engine::ui::Canvas::ScaleFor(
+        engine::ui::CanvasScaleMode::Expand,
+        {engine::ui::Canvas::kReferenceWidth, engine::ui::Canvas::kReferenceHeight}, 0.f, 1.f, sw, sh);
+    const float px = size * scale;
     // Top right, just under the HUD bar (GUI rectangles start at the top left).
-    engine::Rect frame{w - size - margin - 4.f, h * 0.13f, size + 8.f, size + 8.f};
+    engine::Rect frame{w - px - margin * scale - 4.f, top * scale, px + 8.f, px + 8.f};
+    // A panel over the minimap's place (the tutorial, the continue or finish card) hides it.
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (events &&
+        events->IsScreenPointOverUI({frame.x + frame.width * 0.5f, h - frame.y - frame.height * 0.5f})) {
+        return;
+    }
     engine::GUI::DrawRect(frame, engine::Color(0.05f, 0.06f, 0.07f, 0.8f));
-    engine::GUI::DrawTexture(engine::Rect{frame.x + 4.f, frame.y + 4.f, size, size}, *source->targetTexture);
+    engine::GUI::DrawTexture(engine::Rect{frame.x + 4.f, frame.y + 4.f, px, px}, *source->targetTexture);
 }
 
 }  // namespace game
