@@ -81,29 +81,38 @@ void RoadMarkers(GameObject& decor) {
     }
 }
 
+// The larger decorations lie flat on the ground (flat stones, low shrubs, wooden pallets): the car
+// drives over them and nothing blocks it, and their low shapes say so. Solid ones would stop a
+// car that can only steer (never brake or reverse) in an endless arena, and be one more thing
+// the zombies and the built-in driver would have to go around.
 void Props(GameObject& tile, std::mt19937& rng) {
     const Vector3 centre{0.f};
     std::uniform_real_distribution<float> coord(-kTileSize / 2 + 3.f, kTileSize / 2 - 3.f);
     std::uniform_real_distribution<float> yaw(0.f, 360.f);
     std::uniform_real_distribution<float> unit(0.f, 1.f);
-    const Color rock = Color::Hex(0x8d8a84);
-    const Color trunk = Color::Hex(0x6b4a33);
+    const Color stone = Color::Hex(0x8d8a84);
+    const Color shrubBase = Color::Hex(0x3f6630);
     const Color leaves[] = {Color::Hex(0x4f7d3a), Color::Hex(0x5e8a3f)};
-    const Color crate = Color::Hex(0xb38552);
+    const Color pallet = Color::Hex(0xb38552);
+    const Color slat = Color::Hex(0x8f6a40);
     for (int i = 0; i < 7; ++i) {
         Vector3 p = centre + Vector3{coord(rng), 0.f, coord(rng)};
         float kind = unit(rng);
         if (kind < 0.35f) {
             float s = 0.8f + unit(rng) * 1.2f;
-            Prop(tile, "Rock", PrimitiveType::Sphere, rock, p + Vector3{0, s * 0.3f, 0},
-                 {s * 1.3f, s * 0.7f, s}, yaw(rng));
+            Prop(tile, "FlatStone", PrimitiveType::Cylinder, stone, p + Vector3{0, 0.06f, 0},
+                 {s * 1.6f, 0.06f, s * 1.2f}, yaw(rng), false);
         } else if (kind < 0.7f) {
-            Prop(tile, "Trunk", PrimitiveType::Cylinder, trunk, p + Vector3{0, 1.f, 0}, {0.5f, 1.f, 0.5f});
-            Prop(tile, "Leaves", PrimitiveType::Cone, leaves[i % 2], p + Vector3{0, 3.2f, 0},
-                 {3.f, 3.5f, 3.f});
+            Prop(tile, "ShrubShade", PrimitiveType::Cylinder, shrubBase, p + Vector3{0, 0.02f, 0},
+                 {3.2f, 0.02f, 3.2f}, 0.f, false);
+            Prop(tile, "Shrub", PrimitiveType::Sphere, leaves[i % 2], p + Vector3{0, 0.15f, 0},
+                 {2.4f, 0.3f, 2.4f}, yaw(rng), false);
         } else {
-            Prop(tile, "Crate", PrimitiveType::Box, crate, p + Vector3{0, 0.6f, 0}, {1.2f, 1.2f, 1.2f},
-                 yaw(rng));
+            const float turn = yaw(rng);
+            Prop(tile, "Pallet", PrimitiveType::Box, pallet, p + Vector3{0, 0.05f, 0}, {1.6f, 0.1f, 1.6f},
+                 turn, false);
+            Prop(tile, "Slat", PrimitiveType::Box, slat, p + Vector3{0, 0.11f, 0}, {1.6f, 0.02f, 0.3f}, turn,
+                 false);
         }
     }
 }
