@@ -68,11 +68,12 @@ void UIModule::BuildDrawLists() {
 
 void UIModule::DrawFocusFrames() {
     // The keys' focus: a thick gold frame; the control under the mouse: a thin white one.
-    if (events_.navigation().active()) {
+    const bool keys = events_.navigation().active();
+    if (keys) {
         DrawFrame(events_.currentSelectedGameObject(), 6.f, Color(1.f, 0.82f, 0.25f, 1.f));
     }
     GameObject* hovered = events_.hoveredGameObject();
-    if (hovered && hovered != events_.currentSelectedGameObject()) {
+    if (hovered && !(keys && hovered == events_.currentSelectedGameObject())) {
         DrawFrame(hovered, 3.f, Color(1.f, 1.f, 1.f, 0.85f));
     }
 }
