@@ -23,10 +23,21 @@ grep -qx "Exec=$prefix/bin/horde-runner" "$entry" || fail "the desktop entry doe
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
 
 # From another folder, with the assets found from the install prefix only (HORDE_ASSETS unset).
-(cd / && env -u HORDE_ASSETS "$prefix/bin/horde-runner" --headless --frames 60 --data-dir "$work/data") \
-  > "$work/run.out" 2>&1 || fail "the installed game did not run: $(tail -3 "$work/run.out")"
-grep -q "horde-runner: 60 frames" "$work/run.out" || fail "no summary line: $(tail -3 "$work/run.out")"
-if grep -q "Can't find asset\|load asset fail" "$work/run.out"; then
-  fail "assets missing: $(grep -m3 "Can't find asset\|load asset fail" "$work/run.out")"
+# Where a private mount namespace is allowed (root), the source and build trees' assets are
+# hidden from the run, so nothing but the prefix can serve them.
+source_assets=$(cd "$(dirname "$0")/../../assets" && pwd)
+run=(env -u HORDE_ASSETS "$prefix/bin/horde-runner" --headless --seconds 10 --autoplay --mode survival --level 1
+     --data-dir "$work/data")
+mkdir -p "$work/empty"
+if unshare -m true 2> /dev/null; then
+  (cd / && unshare -m sh -c 'mount --bind "$1" "$2" && mount --bind "$1" "$3" && shift 3 && exec "$@"' \
+     hide "$work/empty" "$source_assets" "$build/assets" "${run[@]}") > "$work/run.out" 2>&1 ||
+    fail "the installed game did not run: $(tail -3 "$work/run.out")"
+else
+  (cd / && "${run[@]}") > "$work/run.out" 2>&1 || fail "the installed game did not run: $(tail -3 "$work/run.out")"
+fi
+grep -q "horde-runner: [0-9]* frames" "$work/run.out" || fail "no summary line: $(tail -3 "$work/run.out")"
+if grep -q "\[error\]\|Can't find asset\|load asset fail" "$work/run.out"; then
+  fail "assets missing: $(grep -m3 "\[error\]\|Can't find asset\|load asset fail" "$work/run.out")"
 fi
 echo "install-and-run: ok"
