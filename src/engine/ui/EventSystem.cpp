@@ -111,6 +111,10 @@ GameObject* EventSystem::PressTargetAt(const Vector2& screen) const {
     return events::GetEventHandler<IPointerDownHandler>(RaycastCollected(screen).gameObject.get());
 }
 
+GameObject* EventSystem::TopTargetAt(const Vector2& screen) const {
+    return RaycastCollected(screen).gameObject.get();
+}
+
 GameObject* EventSystem::hoveredGameObject() const {
     return events::GetEventHandler<IPointerDownHandler>(hover_.pointerEnter.get());
 }

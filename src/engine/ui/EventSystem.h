@@ -47,6 +47,8 @@ class EventSystem {
     // What a press at the point would reach: the pointer-down handler (a control) at or above
     // the topmost target there, as collected at the start of this frame's processing.
     GameObject* PressTargetAt(const Vector2& screen) const;
+    // The topmost raycast target at the point, as collected for this frame (null when none).
+    GameObject* TopTargetAt(const Vector2& screen) const;
     // The control under the mouse while no button is down (null when none).
     GameObject* hoveredGameObject() const;
     MenuNavigation& navigation() { return navigation_; }

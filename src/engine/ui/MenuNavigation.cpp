@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -26,6 +27,71 @@ bool Pressed(Key key, GamepadButton button) {
 // The stick counts as a press when it crosses the threshold.
 bool StickCrossed(float now, float before, float sign) {
     return now * sign >= kStickPress && before * sign < kStickPress;
+}
+
+// The nearest scroll view around a control, when there is one.
+ScrollRect* ScrollViewOf(const Selectable& s) {
+    for (GameObject* g = s.gameObject().Parent(); g; g = g->Parent()) {
+        if (auto* sr = g->GetComponent<ScrollRect>()) {
+            return sr;
+        }
+    }
+    return nullptr;
+}
+
+bool IsWithin(const GameObject* go, const GameObject* root) {
+    for (; go; go = go->Parent()) {
+        if (go == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Vector2 RectCenter(const RectTransform& rt) {
+    const Rect r = rt.rect();
+    const Vector3 c = rt.TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.f});
+    return {c.x, c.y};
+}
+
+// Scrolls the control's list until the control is inside the list's visible area.
+void ScrollIntoView(const Selectable& s) {
+    ScrollRect* sr = ScrollViewOf(s);
+    RectTransform* view = sr ? sr->viewport() : nullptr;
+    RectTransform* content = sr ? sr->content() : nullptr;
+    const auto* rt = dynamic_cast<const RectTransform*>(&s.transform());
+    if (!view || !content || !rt) {
+        return;
+    }
+    const Vector2 viewCenter = RectCenter(*view);
+    const Rect vr = view->rect();
+    const Vector3 scale = view->lossyScale();
+    const Vector2 half(vr.width * 0.5f * scale.x, vr.height * 0.5f * scale.y);
+    const Rect r = rt->rect();
+    const Vector3 own = rt->lossyScale();
+    const Vector2 itemHalf(r.width * 0.5f * own.x, r.height * 0.5f * own.y);
+    const Vector2 c = RectCenter(*rt);
+    Vector2 shift(0.f);  // screen pixels the content moves
+    for (int axis = 0; axis < 2; ++axis) {
+        if (axis == 0 ? !sr->horizontal() : !sr->vertical()) {
+            continue;
+        }
+        const float lo = viewCenter[axis] - half[axis] + itemHalf[axis];
+        const float hi = viewCenter[axis] + half[axis] - itemHalf[axis];
+        if (c[axis] < lo) {
+            shift[axis] = lo - c[axis];
+        } else if (c[axis] > hi) {
+            shift[axis] = hi - c[axis];
+        }
+    }
+    if (shift == Vector2(0.f)) {
+        return;
+    }
+    const Vector3 contentScale = content->lossyScale();
+    sr->StopMovement();
+    content->SetAnchoredPosition(
+        content->anchoredPosition() +
+        Vector2(shift.x / std::max(contentScale.x, 1e-6f), shift.y / std::max(contentScale.y, 1e-6f)));
 }
 
 }  // namespace
@@ -73,8 +139,13 @@ const std::vector<Selectable*>& MenuNavigation::CollectCandidates(const EventSys
             !s->isActiveAndEnabled() || !s->IsInteractable()) {
             continue;
         }
-        // Reached by a tap at its centre: on screen, not clipped away, not under another panel.
+        // Reached by a tap at its centre: on screen, not clipped away, not under another panel;
+        // or in a list whose visible part is reached so (the keys scroll it into view).
         if (events.PressTargetAt(ScreenCenter(*s)) == &s->gameObject()) {
+            candidates_.push_back(s);
+        } else if (ScrollRect* sr = ScrollViewOf(*s);
+                   sr && sr->isActiveAndEnabled() && sr->viewport() &&
+                   IsWithin(events.TopTargetAt(RectCenter(*sr->viewport())), &sr->gameObject())) {
             candidates_.push_back(s);
         }
     }
@@ -152,6 +223,7 @@ void MenuNavigation::Process(EventSystem& events) {
     }
     if (!focus) {
         active_ = true;
+        ScrollIntoView(*candidates_.front());
         events.SetSelectedGameObject(&candidates_.front()->gameObject());
         return;
     }
@@ -166,6 +238,7 @@ void MenuNavigation::Process(EventSystem& events) {
     }
     active_ = true;
     if (Selectable* next = Neighbour(focus, move)) {
+        ScrollIntoView(*next);
         events.SetSelectedGameObject(&next->gameObject());
     }
 }

@@ -4,7 +4,10 @@
 #include "UiTestSupport.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -86,6 +89,38 @@ TEST_F(MenuNavigationTest, AModalPanelKeepsTheFocusAndHudButtonsNeverTakeIt) {
     EXPECT_EQ(Focus(), "Lobby") << "the hidden box's button lost the focus; the HUD's never gets it";
     Key(engine::Key::Tab);
     EXPECT_EQ(Focus(), "Lobby");
+}
+
+TEST_F(MenuNavigationTest, TheKeysScrollAListToTheCardTheyFocus) {
+    // A view 400 high over five cards of 150: two and a half show at a time.
+    RectTransform& view = Make("view", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 400});
+    view.gameObject().AddComponent<Image>();
+    view.gameObject().AddComponent<RectMask2D>();
+    auto* scroll = view.gameObject().AddComponent<ScrollRect>();
+    RectTransform& content = Make("content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}, &view);
+    auto* layout = content.gameObject().AddComponent<LayoutGroup>();
+    layout->SetSpacing(10);
+    layout->SetFitContent(true);
+    scroll->SetContent(&content);
+    int clicks[5] = {};
+    Transform* cards[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        RectTransform& rt =
+            Make("item" + std::to_string(i), {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {300, 150}, &content);
+        rt.gameObject().AddComponent<Image>();
+        rt.gameObject().AddComponent<Button>()->onClick.Subscribe([&clicks, i] { ++clicks[i]; });
+        cards[i] = &rt;
+    }
+    Step();
+    for (int i = 0; i < 5; ++i) {
+        Key(engine::Key::Down);
+        ASSERT_EQ(Focus(), "item" + std::to_string(i));
+        const float y = cards[i]->position().y;
+        EXPECT_GE(y - 75.f, 100.f - 0.5f) << "card " << i << " shows whole";
+        EXPECT_LE(y + 75.f, 500.f + 0.5f) << "card " << i << " shows whole";
+    }
+    Key(engine::Key::Return);
+    EXPECT_EQ(clicks[4], 1);
 }
 
 TEST_F(MenuNavigationTest, TheFocusAndTheHoveredButtonAreFramed) {
