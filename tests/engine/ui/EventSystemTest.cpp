@@ -121,15 +121,8 @@ TEST_F(EventSystemTest, PressedTintAndSelection) {
 }
 
 TEST_F(EventSystemTest, DraggingAListUnderAButtonScrollsInsteadOfClicking) {
-    RectTransform& view = Make("view", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 400});
-    view.gameObject().AddComponent<Image>();
-    view.gameObject().AddComponent<RectMask2D>();
-    auto* scroll = view.gameObject().AddComponent<ScrollRect>();
-    RectTransform& content = Make("content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}, &view);
-    auto* layout = content.gameObject().AddComponent<LayoutGroup>();
-    layout->SetSpacing(10);
-    layout->SetFitContent(true);
-    scroll->SetContent(&content);
+    ScrollRect* scroll = MakeScrollList();
+    RectTransform& content = *scroll->content();
     scroll->SetInertia(false);
     int clicks[5] = {};
     for (int i = 0; i < 5; ++i) {

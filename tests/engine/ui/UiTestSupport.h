@@ -11,7 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIModule.h"
 
 namespace engine::ui::testing {
@@ -41,6 +45,20 @@ class UiFixture : public ::testing::Test {
         auto& rt = static_cast<RectTransform&>(go->transform());
         rt.SetLayout(anchorMin, anchorMax, pivot, position, size);
         return rt;
+    }
+    // A clipped scroll view at (100, 100), 300 x 400, whose content stacks its children 10 apart
+    // from the top down.
+    ScrollRect* MakeScrollList() {
+        RectTransform& view = Make("view", {0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 400});
+        view.gameObject().AddComponent<Image>();
+        view.gameObject().AddComponent<RectMask2D>();
+        auto* scroll = view.gameObject().AddComponent<ScrollRect>();
+        RectTransform& content = Make("content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}, &view);
+        auto* layout = content.gameObject().AddComponent<LayoutGroup>();
+        layout->SetSpacing(10);
+        layout->SetFitContent(true);
+        scroll->SetContent(&content);
+        return scroll;
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
