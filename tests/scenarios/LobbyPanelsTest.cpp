@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/input/InputModule.h"
+#include "engine/render/Camera.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/PlayerDataManager.h"
@@ -79,6 +80,18 @@ class LobbyPanels : public ::testing::Test {
 
 bool Active(const engine::Ref<engine::ui::Button>& b) {
     return b && b->gameObject().activeInHierarchy();
+}
+
+TEST(LobbyPanelsStart, APlayStartedOverAnOpenPanelIsSeenWithoutTheBlur) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.RunUntil([] { return test::GameHarness::InPlayState(State::READY); }, 10.0));
+    UIPlayManager* ui = UIPlayManager::Instance();
+    ASSERT_TRUE(game.RunUntil([&] { return ui->dailyrewardselect->IsShown(); }, 2.0));
+    ASSERT_TRUE(ui->blur && ui->blur->blur) << "the daily reward opens over a blurred view";
+    ui->OnClickStartBtn();  // as a play launched from the command line starts
+    ASSERT_TRUE(game.RunUntil([] { return test::GameHarness::InPlayState(State::PLAY); }, 5.0));
+    EXPECT_FALSE(ui->dailyrewardselect->IsShown());
+    EXPECT_FALSE(ui->blur->blur);
 }
 
 TEST_F(LobbyPanels, ModeCardsShowEachSideModesSavedLevelAndItsReward) {

@@ -539,6 +539,8 @@ void UIPlayManager::OnClickStartBtn() {
     if (dailyrewardselect) {
         dailyrewardselect->CloseForPlay();
     }
+    // The panels' blur goes with them: the play is seen sharp.
+    SetBlur(false);
     if (startMenu) {
         startMenu->InactiveStartBtn();
     }
