@@ -18,18 +18,14 @@
 #include "engine/render/gallery/Gallery.h"
 
 #include "AllocationCount.h"
+#include "BenchWindow.h"
 
 namespace {
 
 void BM_GalleryLoadFrame(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-    engine::WindowOptions options;
-    options.width = 540;
-    options.height = 960;
-    options.sizeGiven = true;
-    options.vsync = false;
     std::string error;
-    auto window = engine::WindowedBackend::Create(options, &error);
+    auto window = bench::OpenBenchWindow(error);
     if (!window) {
         state.SkipWithError(error.c_str());
         return;

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -35,6 +36,7 @@
 #include "game/play/PlayManager.h"
 
 #include "AllocationCount.h"
+#include "BenchWindow.h"
 
 namespace {
 
@@ -60,13 +62,8 @@ void BM_PlayAtZombieCap(benchmark::State& state) {
     game::saved::ResetForNewRun();
     engine::Random::InitState(1234);
 
-    engine::WindowOptions options;
-    options.width = 540;
-    options.height = 960;
-    options.sizeGiven = true;
-    options.vsync = false;
     std::string error;
-    auto window = engine::WindowedBackend::Create(options, &error);
+    auto window = bench::OpenBenchWindow(error);
     if (!window) {
         state.SkipWithError(error.c_str());
         return;
@@ -132,6 +129,9 @@ void BM_PlayAtZombieCap(benchmark::State& state) {
         "allocations a frame\n",
         kLevel, zombies, cap, measured.Summary().c_str(), cpu / frames * 1000.0, allocationsPerFrame);
     engine::PreferenceStore::CloseCurrent();
+    engine::Paths::ClearDataDirOverride();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 BENCHMARK(BM_PlayAtZombieCap)->Unit(benchmark::kMillisecond)->Iterations(600);

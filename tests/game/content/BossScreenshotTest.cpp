@@ -2,13 +2,9 @@
 // zombies' greens and the road, from the play camera's angle.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "support/GameScreenshot.h"
 
 namespace {
-
-using Pixel = std::function<bool(const std::uint8_t*)>;
 
 TEST(BossScreenshot, EachBossShowsInItsOwnColour) {
     test::TempDir dir;
@@ -20,35 +16,26 @@ TEST(BossScreenshot, EachBossShowsInItsOwnColour) {
     options.scene = "bosses";
     auto image = test::RunForScreenshot(options, dir);
     ASSERT_TRUE(image);
-    struct Colour {
-        const char* what;
-        Pixel is;
-    };
-    const Colour colours[] = {
-        {"boss 1's crimson",
-         [](const std::uint8_t* p) { return p[0] > 90 && p[1] < 45 && p[2] < 55 && p[0] > p[2] + 40; }},
-        {"boss 2's purple",
-         [](const std::uint8_t* p) { return p[2] > 90 && p[0] > 60 && p[1] < 60 && p[2] > p[1] + 50; }},
-        {"boss 3's orange",
-         [](const std::uint8_t* p) { return p[0] > 190 && p[1] > 90 && p[1] < 150 && p[2] < 50; }},
-        {"boss 4's blue",
-         [](const std::uint8_t* p) { return p[2] > 130 && p[0] < 60 && p[1] < 120 && p[2] > p[0] + 80; }},
-        {"boss 5's teal",
-         [](const std::uint8_t* p) { return p[1] > 120 && p[2] > 110 && p[0] < 70 && p[1] > p[0] + 60; }},
-        {"the bomb marker's red ring",
-         [](const std::uint8_t* p) { return p[0] > 200 && p[1] < 110 && p[1] > 40 && p[2] < 60; }},
-    };
-    const int w = image->width();
-    const int h = image->height();
-    for (const Colour& c : colours) {
-        int n = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                n += c.is(image->data() + (static_cast<std::size_t>(y) * w + x) * 4) ? 1 : 0;
-            }
-        }
-        EXPECT_GT(n, 40) << c.what << " (" << n << " pixels)";
-    }
+    test::ExpectColours(
+        *image,
+        {
+            {"boss 1's crimson",
+             [](const std::uint8_t* p) { return p[0] > 90 && p[1] < 45 && p[2] < 55 && p[0] > p[2] + 40; },
+             40},
+            {"boss 2's purple",
+             [](const std::uint8_t* p) { return p[2] > 90 && p[0] > 60 && p[1] < 60 && p[2] > p[1] + 50; },
+             40},
+            {"boss 3's orange",
+             [](const std::uint8_t* p) { return p[0] > 190 && p[1] > 90 && p[1] < 150 && p[2] < 50; }, 40},
+            {"boss 4's blue",
+             [](const std::uint8_t* p) { return p[2] > 130 && p[0] < 60 && p[1] < 120 && p[2] > p[0] + 80; },
+             40},
+            {"boss 5's teal",
+             [](const std::uint8_t* p) { return p[1] > 120 && p[2] > 110 && p[0] < 70 && p[1] > p[0] + 60; },
+             40},
+            {"the bomb marker's red ring",
+             [](const std::uint8_t* p) { return p[0] > 200 && p[1] < 110 && p[1] > 40 && p[2] < 60; }, 40},
+        });
 }
 
 }  // namespace

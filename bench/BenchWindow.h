@@ -1,0 +1,21 @@
+#pragma once
+// The window of the rendered benchmarks: 540 x 960, no vsync (offscreen unless a video driver
+// is chosen), so a frame costs what it costs.
+
+#include <memory>
+#include <string>
+
+#include "engine/app/WindowedBackend.h"
+
+namespace bench {
+
+inline std::unique_ptr<engine::WindowedBackend> OpenBenchWindow(std::string& error) {
+    engine::WindowOptions options;
+    options.width = 540;
+    options.height = 960;
+    options.sizeGiven = true;
+    options.vsync = false;
+    return engine::WindowedBackend::Create(options, &error);
+}
+
+}  // namespace bench
