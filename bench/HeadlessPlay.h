@@ -18,7 +18,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/PreferenceStoreModule.h"
 #include "engine/ui/UIModule.h"
-#include "game/core/GameSetup.h"
+#include "game/app/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
 #include "game/play/PlayManager.h"

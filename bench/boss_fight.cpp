@@ -31,7 +31,7 @@
 #include "game/actors/player/Player.h"
 #include "game/actors/projectile/ProjectileManager.h"
 #include "game/content/BossTemplates.h"
-#include "game/core/GameSetup.h"
+#include "game/app/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
 #include "game/play/PlayManager.h"

@@ -28,7 +28,7 @@
 #include "engine/platform/PreferenceStoreModule.h"
 #include "engine/ui/UIModule.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/core/GameSetup.h"
+#include "game/app/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
 #include "game/play/PlayManager.h"

@@ -37,7 +37,7 @@
 #include "game/actors/enemy/Enemy.h"
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/item/DropItemManager.h"
-#include "game/core/GameSetup.h"
+#include "game/app/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
 #include "game/play/FeverGuage.h"

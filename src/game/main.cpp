@@ -1,4 +1,4 @@
-#include "game/core/Launcher.h"
+#include "game/app/Launcher.h"
 
 int main(int argc, char** argv) {
     return game::Main(argc, argv);

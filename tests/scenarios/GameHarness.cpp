@@ -6,7 +6,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
-#include "game/core/GameSetup.h"
+#include "game/app/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
 #include "support/SceneRender.h"

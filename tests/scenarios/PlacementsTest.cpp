@@ -2,7 +2,7 @@
 
 #include "game/core/GlobalData.h"
 #include "game/play/PlayManager.h"
-#include "game/services/TapjoyPlacementAdapter.h"
+#include "game/services/LocalPlacements.h"
 #include "game/ui/play/TutorialMessage.h"
 #include "game/ui/play/UIPlayManager.h"
 #include "scenarios/GameHarness.h"

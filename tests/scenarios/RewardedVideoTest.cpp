@@ -11,7 +11,7 @@
 #include "game/core/GlobalData.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/play/PlayManager.h"
-#include "game/services/AdMobAdapter.h"
+#include "game/services/LocalRewardedVideo.h"
 #include "game/services/AdsStandIn.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/lobby/UIChaScrollList.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/SpriteStore.h"
 #include "engine/ui/Texture2D.h"
 #include "game/core/GlobalData.h"
-#include "game/core/Launcher.h"
+#include "game/app/Launcher.h"
 #include "game/data/saved/SavedData.h"
 #include "support/TempDir.h"
 

@@ -14,7 +14,6 @@
 #include "game/content/UiKit.h"
 #include "game/core/Fader.h"
 #include "game/core/GlobalData.h"
-#include "game/core/UILoading.h"
 #include "game/data/tables/LocalizedStaticText.h"
 #include "game/data/tables/TextIds.h"
 #include "game/play/FeverGuage.h"
@@ -25,6 +24,7 @@
 #include "game/ui/play/TutorialMessage.h"
 #include "game/ui/play/UIContinueMenu.h"
 #include "game/ui/play/UIFinishMenu.h"
+#include "game/ui/play/UILoading.h"
 #include "game/ui/play/UIPlayManager.h"
 #include "game/ui/play/VideoFailPanel.h"
 

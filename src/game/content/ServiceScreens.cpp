@@ -2,14 +2,14 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/content/UiKit.h"
-#include "game/services/AdMobAdapter.h"
 #include "game/services/AdsStandIn.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/GamesServiceAdapter.h"
 #include "game/services/LocalAnalyticsAdapter.h"
-#include "game/services/MultiPlatformSocial.h"
+#include "game/services/LocalPlacements.h"
+#include "game/services/LocalRewardedVideo.h"
 #include "game/services/SocialManager.h"
 #include "game/services/SocialPanel.h"
-#include "game/services/TapjoyPlacementAdapter.h"
 #include "game/services/VideoOverlay.h"
 
 namespace game::content {

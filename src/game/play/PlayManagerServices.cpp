@@ -5,8 +5,8 @@
 #include "game/data/tables/TablePlayer.h"
 #include "game/play/PlayManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/LocalPlacements.h"
 #include "game/services/SocialManager.h"
-#include "game/services/TapjoyPlacementAdapter.h"
 
 namespace game {
 namespace {

@@ -22,10 +22,10 @@
 #include "game/content/PlayCanvas.h"
 #include "game/content/ServiceScreens.h"
 #include "game/content/SoundCatalog.h"
-#include "game/core/PlayScene.h"
-#include "game/core/StartScene.h"
 #include "game/play/PlayManager.h"
 #include "game/play/ScoreController.h"
+#include "game/scenes/PlayScene.h"
+#include "game/scenes/StartScene.h"
 #include "game/sound/SoundList.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "game/play/PlayManager.h"
-#include "game/services/GPGSIds.h"
-#include "game/services/MultiPlatformSocial.h"
+#include "game/services/GamesServiceAdapter.h"
+#include "game/services/GamesServiceIds.h"
 #include "game/services/RunLong.h"
 
 namespace game {

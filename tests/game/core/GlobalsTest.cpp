@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GlobalData.h"
-#include "game/core/Launcher.h"
+#include "game/app/Launcher.h"
 #include "game/core/Singleton.h"
 #include "game/core/UtilFunctions.h"
 

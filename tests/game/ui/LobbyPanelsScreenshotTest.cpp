@@ -23,7 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UIModule.h"
-#include "game/core/GameSetup.h"
+#include "game/app/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
 #include "game/data/saved/UserDataManager.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "game/core/Launcher.h"
+#include "game/app/Launcher.h"
 #include "game/data/saved/ModeDataManager.h"
 #include "game/data/saved/PlayerDataManager.h"
 #include "game/data/saved/PreferencesDataManager.h"

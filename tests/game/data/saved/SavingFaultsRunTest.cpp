@@ -15,7 +15,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolderLock.h"
-#include "game/core/Launcher.h"
+#include "game/app/Launcher.h"
 #include "game/data/saved/SavedDataFixture.h"
 
 using test::SavedDataTest;

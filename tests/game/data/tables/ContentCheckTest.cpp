@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/platform/Paths.h"
-#include "game/core/Launcher.h"
+#include "game/app/Launcher.h"
 #include "game/data/tables/ContentCheck.h"
 #include "game/data/tables/TableTestFiles.h"
 #include "support/TempDir.h"

@@ -8,8 +8,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/gallery/Gallery.h"
-#include "game/core/Launcher.h"
-#include "game/scenes/Scenes.h"
+#include "game/app/Launcher.h"
+#include "game/app/Scenes.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "game/core/PlayScene.h"
+#include "game/scenes/PlayScene.h"
 
 #include "engine/core/SceneManager.h"
 #include "game/core/EnumNames.h"
 #include "game/core/Fader.h"
 #include "game/core/GlobalData.h"
-#include "game/core/StartScene.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/play/PlayManager.h"
+#include "game/scenes/StartScene.h"
 
 namespace game {
 

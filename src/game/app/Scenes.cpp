@@ -1,4 +1,4 @@
-#include "game/scenes/Scenes.h"
+#include "game/app/Scenes.h"
 
 #include "engine/core/SceneManager.h"
 #include "game/content/BossGallery.h"

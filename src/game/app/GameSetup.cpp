@@ -1,4 +1,4 @@
-#include "game/core/GameSetup.h"
+#include "game/app/GameSetup.h"
 
 #include "engine/app/Application.h"
 #include "engine/core/Time.h"
@@ -6,9 +6,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PreferenceStoreModule.h"
 #include "engine/ui/UIModule.h"
+#include "game/app/Scenes.h"
 #include "game/core/GlobalData.h"
 #include "game/data/tables/TableTemplates.h"
-#include "game/scenes/Scenes.h"
 
 namespace game {
 

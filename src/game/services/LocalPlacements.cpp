@@ -1,4 +1,4 @@
-#include "game/services/TapjoyPlacementAdapter.h"
+#include "game/services/LocalPlacements.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"

@@ -1,4 +1,4 @@
-#include "game/core/CommandLineValues.h"
+#include "game/app/CommandLineValues.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>

@@ -1,4 +1,4 @@
-#include "game/services/AdMobAdapter.h"
+#include "game/services/LocalRewardedVideo.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

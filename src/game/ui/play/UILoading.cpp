@@ -1,4 +1,4 @@
-#include "game/core/UILoading.h"
+#include "game/ui/play/UILoading.h"
 
 #include "engine/platform/SystemLanguage.h"
 #include "game/core/GlobalData.h"

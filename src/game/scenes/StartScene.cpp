@@ -1,4 +1,4 @@
-#include "game/core/StartScene.h"
+#include "game/scenes/StartScene.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"

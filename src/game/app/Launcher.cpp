@@ -1,4 +1,4 @@
-#include "game/core/Launcher.h"
+#include "game/app/Launcher.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -25,10 +25,11 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gallery/Gallery.h"
+#include "game/app/CommandLineValues.h"
+#include "game/app/GameSetup.h"
+#include "game/app/Scenes.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/core/CommandLineValues.h"
 #include "game/core/DateTime.h"
-#include "game/core/GameSetup.h"
 #include "game/core/GlobalData.h"
 #include "game/data/tables/ContentCheck.h"
 #include "game/data/tables/TableTemplates.h"
@@ -36,7 +37,6 @@
 #include "game/replay/RecordedRun.h"
 #include "game/replay/RunRecorder.h"
 #include "game/replay/RunReplay.h"
-#include "game/scenes/Scenes.h"
 #include "game/services/AdsStandIn.h"
 
 namespace game {

@@ -1,11 +1,11 @@
-#include "game/services/MultiPlatformSocial.h"
+#include "game/services/GamesServiceAdapter.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/data/tables/AchievementNames.h"
-#include "game/services/GPGSIds.h"
+#include "game/services/GamesServiceIds.h"
 #include "game/services/RunLong.h"
 
 namespace game {

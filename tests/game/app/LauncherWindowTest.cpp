@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/Launcher.h"
+#include "game/app/Launcher.h"
 
 TEST(Launcher, WindowSizeIsTwoSizesFromOneTo16384) {
     struct Case {
