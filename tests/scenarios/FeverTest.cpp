@@ -175,12 +175,23 @@ TEST_F(FeverPlay, FeverContactRules) {
     }
 }
 
-// A new play gets the fever button; a continued one keeps the HUD it has and gets none.
-TEST(FeverButton, ANewPlayHasItAndAContinuedPlayDoesNot) {
+// A new play and a continued one both get the fever button, the continued one showing the gold
+// it carries; in both the button starts fever.
+TEST(FeverButton, ANewPlayAndAContinuedPlayBothHaveIt) {
     test::GameHarness game;
     auto inState = [](PlayManager::STATE s) {
         PlayManager* pm = PlayManager::Instance();
         return pm && pm->HasCurrentState() && pm->CurrentState() == s;
+    };
+    auto feverStartsFromTheButton = [&] {
+        UIPlaySkillSlot* slot = UIPlayManager::Instance()->topMenu->skillslot.get();
+        ASSERT_TRUE(slot);
+        EXPECT_NE(engine::FindWithTag("FEVERBUTTON"), nullptr);
+        FeverGuage::Instance()->PickUpFillFeverGuageItem();
+        game.RunSeconds(0.05);
+        ASSERT_EQ(slot->CurrentState(), SlotState::IDLE);
+        slot->btnSkill->Press();
+        EXPECT_TRUE(PlayManager::Instance()->IsFeverMode());
     };
     ASSERT_TRUE(game.RunUntil([&] { return inState(PlayManager::STATE::READY); }, 10.0));
     GlobalData::playMode = GD::PLAY_MODE::SURVIVAL;
@@ -189,16 +200,22 @@ TEST(FeverButton, ANewPlayHasItAndAContinuedPlayDoesNot) {
     ASSERT_TRUE(game.RunUntil([&] { return ui->tutorialMsg && ui->tutorialMsg->IsShown(); }, 3.0));
     ui->tutorialMsg->closeBtn->Press();
     ASSERT_TRUE(game.RunUntil([] { return GlobalData::isNowReadyToPlay; }, 5.0));
-    EXPECT_TRUE(UIPlayManager::Instance()->topMenu->skillslot);
-    EXPECT_NE(engine::FindWithTag("FEVERBUTTON"), nullptr);
+    feverStartsFromTheButton();
+    PlayManager::Instance()->IncreasetotalGold(7);
     PlayManager::Instance()->GameOver();
     ASSERT_TRUE(game.RunUntil([&] { return inState(PlayManager::STATE::CONTINUE_MENU); }, 3.0));
     EXPECT_EQ(engine::FindWithTag("FEVERBUTTON"), nullptr) << "hidden with the HUD";
     UIContinueMenu::Instance()->OnFinishedContinueVideo("", true);
     ASSERT_TRUE(game.RunUntil([&] { return game.Count("play state PLAY") == 2; }, 10.0));
-    game.RunSeconds(2.0);
-    EXPECT_FALSE(UIPlayManager::Instance()->topMenu->skillslot);
-    EXPECT_EQ(engine::FindWithTag("FEVERBUTTON"), nullptr);
+    ui = UIPlayManager::Instance();
+    auto tutorialShown = [&] { return ui->tutorialMsg && ui->tutorialMsg->IsShown(); };
+    ASSERT_TRUE(game.RunUntil([&] { return GlobalData::isNowReadyToPlay || tutorialShown(); }, 5.0));
+    if (tutorialShown()) {
+        ui->tutorialMsg->closeBtn->Press();
+    }
+    ASSERT_TRUE(game.RunUntil([] { return GlobalData::isNowReadyToPlay; }, 5.0));
+    EXPECT_EQ(UIPlayManager::Instance()->topMenu->gold->text(), "7") << "the continued play's gold";
+    feverStartsFromTheButton();
 }
 
 class FeverPress : public FeverPlay, public ::testing::WithParamInterface<GD::TOUCH_MODE> {};

@@ -260,7 +260,10 @@ TEST_F(LobbyPanels, RewardedVideosUnlockACharacterAtItsCount) {
         EXPECT_EQ(grey.txtADCount->text(), expected);
         EXPECT_FALSE(PlayerDataManager::HasPlayer(7));
     }
-    grey.OnFinishedBuyCharacterVideo("", false);  // the rewarded flag is not what counts
+    grey.OnFinishedBuyCharacterVideo("", false);
+    EXPECT_EQ(PlayerDataManager::GetPlayerADCount(7), 2) << "a video closed early counts nothing";
+    EXPECT_FALSE(PlayerDataManager::HasPlayer(7));
+    grey.OnFinishedBuyCharacterVideo("", true);
     EXPECT_TRUE(PlayerDataManager::HasPlayer(7));
     EXPECT_TRUE(Active(grey.selectButton));
     EXPECT_FALSE(Active(grey.adButton));

@@ -11,8 +11,8 @@
 #include "game/core/GlobalData.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/play/PlayManager.h"
-#include "game/services/LocalRewardedVideo.h"
 #include "game/services/AdsStandIn.h"
+#include "game/services/LocalRewardedVideo.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/lobby/UIChaScrollList.h"
 #include "game/ui/lobby/UIChaSelect.h"
@@ -137,22 +137,43 @@ TEST_F(RewardedVideo, TheFinishedVideoGrantsTheContinueAndTheBarWaitsBehindIt) {
     EXPECT_EQ(PlayManager::Instance()->totalGold, 7);
 }
 
-TEST_F(RewardedVideo, EscapeClosesTheClipEarlyAndNeverReachesTheGame) {
-    Boot(AdsAnswer::FINISH);
-    ToContinueMenu();
-    int escapes = 0;
-    auto handle = PlayManager::OnAndroidEscape.Subscribe([&] { ++escapes; });
-    UIContinueMenu::Instance()->reviveBtn->Press();
-    game().RunSeconds(1.0);
-    engine::InputModule::Current()->script().PressKey(engine::Key::Escape);
-    game().RunSeconds(0.2);
-    PlayManager::OnAndroidEscape.Unsubscribe(handle);
-    EXPECT_EQ(escapes, 0) << "the continue menu would have given up on the back key";
-    EXPECT_TRUE(game().Saw("rewarded video clip closed by the back key"));
-    EXPECT_TRUE(game().Saw("rewarded video closed rewarded=false"));
-    // The continue menu's rule: an answer without an error continues, rewarded or not.
-    EXPECT_TRUE(game().Saw("continue accepted"));
-    EXPECT_FALSE(game().Saw("play state FINISH_MENU"));
+// A clip closed before its end (the stand-in's skip, or Escape) answers rewarded=false: no
+// continue, and the offer stays up with its bar running, so the player can try again or give up.
+TEST_F(RewardedVideo, AVideoClosedEarlyGrantsNoContinueAndTheOfferRunsOn) {
+    struct Case {
+        const char* name;
+        AdsAnswer answer;
+        bool escape;  // closed by the back key one second in
+    };
+    const Case cases[] = {{"skipped", AdsAnswer::SKIP, false}, {"escaped", AdsAnswer::FINISH, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boot(c.answer);
+        ToContinueMenu();
+        int escapes = 0;
+        auto handle = PlayManager::OnAndroidEscape.Subscribe([&] { ++escapes; });
+        UIContinueMenu* menu = UIContinueMenu::Instance();
+        menu->reviveBtn->Press();
+        game().RunSeconds(1.0);
+        if (c.escape) {
+            engine::InputModule::Current()->script().PressKey(engine::Key::Escape);
+        }
+        ASSERT_TRUE(game().RunUntil([&] { return game().Saw("rewarded video closed"); }, 5.0));
+        game().RunSeconds(0.2);
+        PlayManager::OnAndroidEscape.Unsubscribe(handle);
+        EXPECT_EQ(escapes, 0) << "the continue menu would have given up on the back key";
+        EXPECT_TRUE(game().Saw("rewarded video closed rewarded=false"));
+        EXPECT_TRUE(game().Saw("continue refused: the video was not watched to the end"));
+        EXPECT_FALSE(game().Saw("continue accepted"));
+        EXPECT_TRUE(InPlayState(State::CONTINUE_MENU));
+        EXPECT_TRUE(menu->reviveBtn->interactable() && menu->toNewGame->interactable())
+            << "the player can try again or give up";
+        ASSERT_TRUE(game().RunUntil([] { return InPlayState(State::FINISH_MENU); }, 11.0))
+            << "the bar still lapses";
+        EXPECT_FALSE(GlobalData::continueData.IsContinuePlay());
+        EXPECT_EQ(UserDataManager::GetData().gold, 7) << "the play's gold is paid once";
+        game_.reset();
+    }
 }
 
 TEST_F(RewardedVideo, AFailedVideoShowsTheFailurePanelAndTheOfferRunsOn) {
@@ -224,8 +245,7 @@ TEST_F(RewardedVideo, TheDriverTakesTheContinueThroughTheVideo) {
 namespace {
 
 // The character select's video button through the real back end: a watched video counts one,
-// a skipped one counts too (the character select counts every answer without an error), a
-// failed one counts nothing and shows the failure panel.
+// a skipped one counts nothing, a failed one counts nothing and shows the failure panel.
 TEST_F(RewardedVideo, TheCharacterVideoUnlockCountsEachAnsweredVideo) {
     for (AdsAnswer answer : {AdsAnswer::FINISH, AdsAnswer::SKIP, AdsAnswer::FAIL}) {
         SCOPED_TRACE(std::string(AdsStandIn::Name(answer)));
@@ -236,9 +256,9 @@ TEST_F(RewardedVideo, TheCharacterVideoUnlockCountsEachAnsweredVideo) {
         ASSERT_TRUE(jane.adButton && jane.adButton->gameObject().activeInHierarchy());
         jane.adButton->Press();
         game().RunSeconds(5.5);
-        const bool counted = answer != AdsAnswer::FAIL;
-        EXPECT_EQ(game().Saw("character video 2 count 1 of 5"), counted);
-        EXPECT_EQ(ui->videoFailPanel->IsShown(), !counted);
+        EXPECT_EQ(game().Saw("character video 2 count 1 of 5"), answer == AdsAnswer::FINISH);
+        EXPECT_EQ(game().Saw("character video 2 not counted"), answer == AdsAnswer::SKIP);
+        EXPECT_EQ(ui->videoFailPanel->IsShown(), answer == AdsAnswer::FAIL);
         game_.reset();
     }
 }

@@ -460,12 +460,9 @@ engine::Routine PlayManager::PLAY_EnterState() {
     }
     if (ui) {
         ui->ShowTopMenuChildren();
-        // A continued play keeps the HUD it has: no second start, no fever button.
-        if (GlobalData::continueData.IsContinuePlay()) {
-            ui->TopMenuCountGold(totalGold);
-        } else {
-            ui->InitTopMenu(0);
-        }
+        // A continued play starts the top menu with the gold it carries, so it gets a fever
+        // button too: without one a dash play could never count a goal nor a boss be rammed.
+        ui->InitTopMenu(GlobalData::continueData.IsContinuePlay() ? totalGold : 0);
     }
     switch (_playMode) {
         case GD::PLAY_MODE::SURVIVAL:

@@ -160,6 +160,11 @@ void UIChaUnit::OnFinishedBuyCharacterVideo(const std::string& error, bool rewar
         return;
     }
     engine::Log::Info("{0}::OnFinishedBuyCharacterVideo() - rewarded = {1}", TypeName<UIChaUnit>(), rewarded);
+    if (!rewarded) {
+        // A video closed before its end earns nothing and counts nothing.
+        engine::Trace::Line("character video {} not counted: not watched to the end", _playerID);
+        return;
+    }
     const int count = PlayerDataManager::IncreasePlayerADCount(_playerID);
     engine::Trace::Line("character video {} count {} of {}", _playerID, count, _tbData.adCount);
     if (count >= _tbData.adCount) {

@@ -119,6 +119,9 @@ void UIContinueMenu::OnFinishedContinueVideo(const std::string& error, bool rewa
             engine::Log::Info("{0}::OnFinishedContinueVideo() - the offer has lapsed",
                               TypeName<UIContinueMenu>());
             engine::Trace::Line("continue refused: the offer has lapsed");
+        } else if (!rewarded) {
+            // A video closed before its end earns nothing: the offer stays, its bar running.
+            engine::Trace::Line("continue refused: the video was not watched to the end");
         } else if (toNewGame && toNewGame->interactable()) {
             toNewGame->SetInteractable(false);
             offerOpen_ = false;
