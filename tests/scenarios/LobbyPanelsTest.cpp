@@ -183,6 +183,47 @@ TEST_F(LobbyPanels, FromTheFinishMenuTheChosenModeStartsAfterAReload) {
     EXPECT_TRUE(test::GameHarness::InPlayState(State::PLAY)) << "straight into the play, past the start menu";
 }
 
+TEST_F(LobbyPanels, AfterASideModePlayTheModesFromTheFinishMenuAreUsableAtTheirNewLevels) {
+    UserDataManager::SetHighLevel(GD::PLAY_MODE::RESCUE, 4);
+    // Home, Modes, Survival, Play: the play starts in this scene and the cards are disabled.
+    OpenModes();
+    ModeCard(1).SelectButton->Press();
+    ui->modeselect->messagebox->playButton->Press();
+    ASSERT_TRUE(game.RunUntil([&] { return ui->tutorialMsg && ui->tutorialMsg->IsShown(); }, 3.0));
+    ui->tutorialMsg->closeBtn->Press();
+    ASSERT_TRUE(game.RunUntil([] { return GlobalData::isNowReadyToPlay; }, 5.0));
+    PlayManager* pm = PlayManager::Instance();
+    pm->SetGoal(pm->stageGoal);
+    pm->ClearStage();
+    ASSERT_TRUE(game.RunUntil([&] { return Active(ui->startMenu->missionBtnFinish); }, 10.0));
+    ASSERT_EQ(UserDataManager::GetData().timeattack_level, 2);
+
+    ui->startMenu->missionBtnFinish->Press();
+    game.RunSeconds(0.1);
+    ASSERT_TRUE(ui->modeselect->IsShown());
+    EXPECT_EQ(ui->modeselect->modeScroll->units.size(), 4u) << "the same cards, none added";
+    struct Case {
+        GD::PLAY_MODE mode;
+        int level;
+    };
+    const Case cases[] = {{GD::PLAY_MODE::SURVIVAL, 2},  // the level just cleared moved on
+                          {GD::PLAY_MODE::DASH, 1},
+                          {GD::PLAY_MODE::RESCUE, 4},
+                          {GD::PLAY_MODE::BOSS, 1}};
+    for (const Case& c : cases) {
+        UIModeUnit& card = ModeCard(static_cast<int>(c.mode));
+        EXPECT_TRUE(card.SelectButton->IsInteractable()) << card.Row().modeName;
+        EXPECT_EQ(card.txtModeLevel->text(), std::to_string(c.level)) << card.Row().modeName;
+        EXPECT_EQ(card.txtReward->text(), "+" + std::to_string(FindStageRow(c.mode, c.level)->rewardcoin))
+            << card.Row().modeName;
+    }
+    ModeCard(3).SelectButton->Press();
+    ASSERT_TRUE(ui->modeselect->messagebox->IsShown()) << "the card answers";
+    ui->modeselect->messagebox->playButton->Press();
+    EXPECT_TRUE(game.Saw("mode chosen RESCUE level 4"));
+    EXPECT_TRUE(game.RunUntil([&] { return game.Saw("stage RESCUE level 4"); }, 10.0));
+}
+
 TEST_F(LobbyPanels, TheBuyButtonNeedsThePriceInGold) {
     struct Case {
         int gold;

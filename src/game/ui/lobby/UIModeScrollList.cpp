@@ -36,15 +36,29 @@ void UIModeScrollList::LoadModes() {
         if (!unit) {
             continue;
         }
-        unit->SetModeUI(*row);
         if (id < 1 || id > 4) {
+            unit->SetModeUI(*row);
             continue;
         }
-        const auto mode = static_cast<GD::PLAY_MODE>(id);
-        if (std::optional<StageRow> stage = FindStageRow(mode, PlayManager::SavedLevelOf(mode))) {
-            unit->SetStageData(*stage);
-        }
+        ShowSavedLevel(*unit, *row);
         units.emplace_back(unit);
+    }
+}
+
+void UIModeScrollList::ShowSavedLevel(UIModeUnit& unit, const TableMode::DataMode& row) {
+    unit.SetModeUI(row);
+    const auto mode = static_cast<GD::PLAY_MODE>(row.modeID);
+    if (std::optional<StageRow> stage = FindStageRow(mode, PlayManager::SavedLevelOf(mode))) {
+        unit.SetStageData(*stage);
+    }
+}
+
+void UIModeScrollList::RefreshUnits() {
+    for (auto& unit : units) {
+        if (unit) {
+            const TableMode::DataMode row = unit->Row();
+            ShowSavedLevel(*unit, row);
+        }
     }
 }
 

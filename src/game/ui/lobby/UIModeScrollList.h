@@ -16,6 +16,9 @@ class UIModeScrollList : public UIScrollList {
     static UIModeScrollList* Instance();
     void ButtonInavtive();
     void LocalizeTexts();
+    // Sets every card up again from its row and the saved progress: a play started from the
+    // panel disables the cards, and a play played in this scene may have moved a level on.
+    void RefreshUnits();
     void ScrollPositionToSpecificStage() {}
 
   protected:
@@ -26,6 +29,8 @@ class UIModeScrollList : public UIScrollList {
     void ForgetUnits() override { units.clear(); }
 
   private:
+    // The card of a side mode, with the level the player plays next and its reward.
+    static void ShowSavedLevel(UIModeUnit& unit, const TableMode::DataMode& row);
     static inline engine::Ref<UIModeScrollList> _instance;
 };
 

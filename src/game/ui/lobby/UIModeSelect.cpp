@@ -10,7 +10,8 @@ engine::Routine UIModeSelect::LoadUIs() {
     if (modeScroll && !modeScroll->buttonloaded) {
         co_await modeScroll->LoadUIs();
     } else if (modeScroll) {
-        modeScroll->LocalizeTexts();
+        // The cards stay; their state and levels are read afresh at every opening.
+        modeScroll->RefreshUnits();
     }
 }
 
