@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/ui/lobby/UISetting.h"
 #include "scenarios/RescuePlay.h"
@@ -95,6 +96,36 @@ TEST(DirectionPointer, TheHumanPointerTurnsTowardTheHumanAndHidesWhenNearOrPause
     HoldHuman(play, *human, {0.f, 0.f, 40.f}, 0.2);
     EXPECT_TRUE(pointer->IsShown()) << "far again";
     EXPECT_GE(play.game->Count("pointer human shown"), 2);
+}
+
+TEST(DirectionPointer, APointerHidesOnlyOnceItsTargetIsNearAndInsideTheView) {
+    RescuePlay play(GD::PLAY_MODE::RESCUE, 2);
+    ASSERT_TRUE(play.Run([] { return RescuePlay::WaitingHuman() != nullptr; }, 3.0));
+    FindMe* human = RescuePlay::WaitingHuman();
+    HoldHuman(play, *human, {0.f, 0.f, 40.f}, 0.5);
+    EnemyPointer* pointer = RescuePlay::pointers()->humanpt.get();
+    ASSERT_NE(pointer, nullptr);
+    struct Case {
+        const char* where;
+        Vector3 offset;
+        bool inView;
+        bool shown;
+    };
+    // The portrait view reaches about 10 units to either side of the vehicle.
+    const Case cases[] = {
+        {"near, ahead", {0.f, 0.f, 10.f}, true, false},
+        {"near, off the right edge", {15.f, 0.f, 0.f}, false, true},
+        {"near, off the left edge", {-15.f, 0.f, 3.f}, false, true},
+        {"near, beside the vehicle", {4.f, 0.f, 4.f}, true, false},
+        {"far ahead, still seen", {0.f, 0.f, 40.f}, true, true},
+    };
+    for (const Case& c : cases) {
+        HoldHuman(play, *human, c.offset, 0.5);
+        const Vector3 v = engine::Camera::main()->WorldToViewportPoint(human->transform().position());
+        const bool inView = v.z > 0.f && v.x > 0.f && v.x < 1.f && v.y > 0.f && v.y < 1.f;
+        ASSERT_EQ(inView, c.inView) << c.where << " (view " << v.x << ", " << v.y << ")";
+        EXPECT_EQ(pointer->IsShown(), c.shown) << c.where;
+    }
 }
 
 TEST(DirectionPointer, OneAKindIsMadeAndReusedAndTheExitPointerHidesTheBossPointer) {

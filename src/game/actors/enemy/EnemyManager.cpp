@@ -440,7 +440,8 @@ void EnemyManager::CalculateEnemyBossDistance() {
     const float d = engine::math::Distance(PlayerPosition(), bossObject->transform().position());
     EscapeManager* escape = EscapeManager::InstanceOrNull();
     const bool exitPlaced = escape && escape->exitObject;
-    if (d >= rangedis && !exitPlaced) {
+    const bool needed = TellEnemiesLocations::NeedsPointer(bossObject->transform().position(), d, rangedis);
+    if (needed && !exitPlaced) {
         boss->TimeToShowPointer(true);
         if (UIPlayManager* ui = UIPlayManager::Instance()) {
             ui->ShowPointer(bossObject->tag(), &bossObject->transform(), boss->identity);

@@ -289,7 +289,7 @@ void EscapeManager::CalculateDistance() {
     if (Exit* exit = exitObject.get()) {
         targetTr = &exit->transform();
         _dist = DistanceToPlayer(exit->transform());
-        if (_dist >= exitminDis) {
+        if (TellEnemiesLocations::NeedsPointer(targetTr->position(), _dist, exitminDis)) {
             if (ui) {
                 ui->ShowPointer(_tag, targetTr.get(), exit->identity);
             }
@@ -307,7 +307,7 @@ void EscapeManager::CalculateDistance() {
     }
     targetTr = &fm->transform();
     _dist = DistanceToPlayer(fm->transform());
-    if (_dist >= humanminDis) {
+    if (TellEnemiesLocations::NeedsPointer(targetTr->position(), _dist, humanminDis)) {
         if (ui) {
             ui->ShowPointer(_tag, targetTr.get(), fm->identity);
         }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
 #include "game/actors/enemy/Enemy.h"
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/core/GlobalDefines.h"
@@ -26,6 +27,21 @@ void TellEnemiesLocations::HideptIfAny() {
     if (TellEnemiesLocations* layer = InstanceOrNull()) {
         layer->Hidept();
     }
+}
+
+bool TellEnemiesLocations::NeedsPointer(const engine::Vector3& target, float distance, float minDis) {
+    return distance >= minDis || !InsideView(target);
+}
+
+bool TellEnemiesLocations::InsideView(const engine::Vector3& world) {
+    // A target whose centre just touches the edge is barely seen: hide only once it is in.
+    constexpr float kMargin = 0.05f;
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        return true;  // no view to be outside of: the distance alone decides
+    }
+    const engine::Vector3 v = camera->WorldToViewportPoint(world);
+    return v.z > 0.f && v.x >= kMargin && v.x <= 1.f - kMargin && v.y >= kMargin && v.y <= 1.f - kMargin;
 }
 
 void TellEnemiesLocations::Awake() {

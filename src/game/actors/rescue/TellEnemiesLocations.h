@@ -43,6 +43,12 @@ class TellEnemiesLocations : public Singleton<TellEnemiesLocations> {
     void Hidept();
     // The same, when the scene has a pointer manager.
     static void HideptIfAny();
+    // A target at `distance` from the player needs its pointer: it lies at least `minDis` away,
+    // or nearer but still outside the main camera's view (the portrait view is narrower than
+    // `minDis` sideways, so a near target can be off screen).
+    static bool NeedsPointer(const engine::Vector3& target, float distance, float minDis);
+    // The point lies inside the main camera's view, a small margin in from its edges.
+    static bool InsideView(const engine::Vector3& world);
 
     void Awake() override;
 
