@@ -14,6 +14,7 @@
 #include "game/play/PlayManager.h"
 #include "game/ui/play/TutorialMessage.h"
 #include "game/ui/play/UIContinueMenu.h"
+#include "game/ui/play/UIFillAmountTime.h"
 #include "game/ui/play/UIPlayManager.h"
 #include "scenarios/GameHarness.h"
 
@@ -162,6 +163,33 @@ TEST_F(BossFight, BombsThrowTheVehicleOnceAndTheEndOfThePlayFreezesShotsAndClear
     EXPECT_TRUE(shot->gameObject().activeSelf()) << "a shot stays where it is";
     EXPECT_LT(engine::math::Distance(shot->transform().position(), frozen), 1e-3f);
     EXPECT_FALSE(bomb->gameObject().activeSelf()) << "a bomb disappears";
+}
+
+// Boss 3 hurt after it showed its bomb's warning marker: the marker goes with the cut skill and
+// no bomb falls.
+TEST_F(BossFight, AHurtAfterTheBombsWarningTakesTheMarkerAwayAndDropsNoBomb) {
+    Start();
+    Boss()->SetEnabled(false);
+    Boss()->transform().SetPosition(player().transform().position() + Vector3{0.f, 0.f, -300.f});
+    EnemyManager* manager = EnemyManager::Instance();
+    engine::GameObject* go = engine::Resources::Instantiate("Enemy/BossZom03", &manager->transform());
+    ASSERT_NE(go, nullptr);
+    go->transform().SetPosition(player().transform().position() - player().transform().forward() * 40.f);
+    auto* bomber = go->GetComponent<EnemyBoss>();
+    manager->StartRoutine(bomber->LoadStuffs());
+    bomber->Init(bomber->id, manager->identitynum++);
+    game.RunSeconds(1.5);
+    auto markerShown = [] { return engine::FindObjectOfType<UIFillAmountTime>() != nullptr; };
+    ASSERT_FALSE(markerShown());
+    bomber->StartRoutine(bomber->UseSkill(1));
+    game.RunSeconds(1.5);
+    ASSERT_TRUE(markerShown()) << "the warning is on the ground";
+    bomber->ChangeToTakeDamageState();
+    game.app().Step();
+    EXPECT_FALSE(markerShown()) << "the cut skill's marker stayed";
+    game.RunSeconds(2.0);
+    EXPECT_FALSE(markerShown());
+    EXPECT_FALSE(game.Saw("projectile fired timebomb"));
 }
 
 TEST_F(BossFight, TheBuiltInDriverRamsTheBossInFeverAndKeepsAwayOtherwise) {

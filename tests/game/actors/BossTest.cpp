@@ -292,6 +292,52 @@ TEST_F(BossTest, AHurtCutsASkillOff) {
     EXPECT_EQ(boss->Hp(), boss->FullHp() - 1);
 }
 
+// A hurt cuts whatever the boss was doing and leaves nothing behind: a hurt during the reaction
+// to the last one still costs its point, a cut bomb skill drops no bomb, a cut speed burst still
+// ends 2 s after it began.
+TEST_F(BossTest, AHurtCutsWhatTheBossDoesAndLeavesNothingBehind) {
+    struct Case {
+        const char* name;
+        int boss;
+        int skill;                  // started at 0 s (-1: none)
+        std::vector<double> hurts;  // seconds after the start
+        double runFor;              // seconds after the start before the check
+        int hpLost;
+        int bombs;  // time bombs fired
+        bool fastAtTheEnd;
+    };
+    const Case cases[] = {
+        {"two hurts 0.3 s apart", 11, -1, {0.0, 0.3}, 1.5, 2, 0, false},
+        {"three hurts 0.2 s apart", 11, -1, {0.0, 0.2, 0.4}, 1.5, 3, 0, false},
+        {"a hurt after the bomb's marker", 13, 1, {1.5}, 4.0, 1, false},
+        {"a hurt during the speed burst", 14, 1, {2.5}, 4.2, 1, false},
+        {"the bomb skill uncut", 13, 1, {}, 4.0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clear();
+        EnemyBoss* boss = Spawn(c.boss);
+        Run(1.5, boss);
+        const int full = boss->Hp();
+        if (c.skill >= 0) {
+            boss->StartRoutine(boss->UseSkill(c.skill));
+        }
+        double t = 0.0;
+        for (double at : c.hurts) {
+            Run(at - t, boss);
+            t = at;
+            boss->ChangeToTakeDamageState();
+        }
+        Run(c.runFor - t, boss);
+        EXPECT_EQ(full - boss->Hp(), c.hpLost);
+        EXPECT_EQ(Count("boss hurt id="), c.hpLost);
+        EXPECT_EQ(Count("projectile fired timebomb"), c.bombs);
+        EXPECT_EQ(boss->movefaster, c.fastAtTheEnd);
+        engine::Destroy(&boss->gameObject());
+        Run(0.1);
+    }
+}
+
 TEST_F(BossTest, AZombieRunningIntoTheBossHurtsItExceptUnderTheShield) {
     EnemyBoss* boss = Spawn(11, {0.f, 0.f, 8.f});
     boss->SetEnabled(false);  // stands still

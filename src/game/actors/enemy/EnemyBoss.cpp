@@ -91,7 +91,7 @@ void EnemyBoss::OnChangePlayState(PlayManager::STATE playState) {
                     s->Stop();
                 }
             }
-            StopAllRoutines();
+            CutRoutines();
             EnterState(STATE::NONE);
         }
     } else if (playState == PlayManager::STATE::PLAY) {
@@ -184,9 +184,45 @@ void EnemyBoss::ChangeToTakeDamageState() {
     if (IsDying()) {
         return;
     }
+    // A hurt that comes during the reaction to the last one settles that one's point first:
+    // every hurt costs exactly one point.
+    if (hurtPending_) {
+        hurtPending_ = false;
+        if (BossHpState()) {
+            CutRoutines();
+            EnterState(STATE::CAUGHT);
+            return;
+        }
+    }
     // The hurt cuts off whatever the boss was doing, a skill included.
-    StopAllRoutines();
+    CutRoutines();
     EnterState(STATE::TAKE_DAMAGE);
+}
+
+void EnemyBoss::CutRoutines() {
+    StopAllRoutines();
+    // What a cut skill leaves behind is cleared: the bomb's warning marker goes (and no bomb
+    // falls), and a speed burst still ends 2 s after it began.
+    if (markerShown_) {
+        HideBombMarker();
+    }
+    if (movefaster) {
+        StartRoutine(EndSpeedBurst(static_cast<float>(std::max(0.0, burstEnd_ - engine::Time::time()))),
+                     "Movefaster");
+    }
+}
+
+engine::Routine EnemyBoss::EndSpeedBurst(float after) {
+    co_await engine::Seconds{after};
+    movefaster = false;
+}
+
+void EnemyBoss::HideBombMarker() {
+    markerShown_ = false;
+    if (UIPlayManager* ui = UIPlayManager::Instance()) {
+        ui->ShowExplUI(false, markerAim_);
+    }
+    engine::Trace::Line("boss time bomb marker hidden");
 }
 
 bool EnemyBoss::BossHpState() {
@@ -314,6 +350,7 @@ void EnemyBoss::CreateNormalEnemy() {
 
 engine::Routine EnemyBoss::Movefaster(bool state) {
     movefaster = state;
+    burstEnd_ = engine::Time::time() + kBurstLength;
     co_await engine::Seconds{kBurstLength};
     movefaster = !state;
 }
@@ -556,14 +593,14 @@ engine::Routine EnemyBoss::ThrowTimeBomb() {
     SetAnimation("isSkill", false);
     const engine::Transform* player = _destMoveTr.get();
     const Vector3 aim = (player ? player->position() : transform().position()) + Vector3{0.f, 1.f, 0.f};
-    UIPlayManager* ui = UIPlayManager::Instance();
-    if (ui) {
+    if (UIPlayManager* ui = UIPlayManager::Instance()) {
         ui->ShowExplUI(true, aim);
     }
+    markerShown_ = true;
+    markerAim_ = aim;
+    engine::Trace::Line("boss time bomb marker at ({:.1f}, {:.1f})", aim.x, aim.z);
     co_await engine::Seconds{1.f};
-    if ((ui = UIPlayManager::Instance())) {
-        ui->ShowExplUI(false, aim);
-    }
+    HideBombMarker();
     if (expProjectileName.empty()) {
         engine::Log::Error("EnemyBoss::StartSkill() - no bomb projectile name");
         co_return;
@@ -583,7 +620,9 @@ engine::Routine EnemyBoss::TAKE_DAMAGE_EnterState() {
     SetAnimation("isDamage", true);
     engine::ParticleSystem* hurt = _fxSkill.size() > kHurtFx ? _fxSkill[kHurtFx].get() : nullptr;
     PlayFx(hurt);
+    hurtPending_ = true;
     co_await engine::Seconds{ClipLength(2)};
+    hurtPending_ = false;
     SetAnimation("isDamage", false);
     StopFx(hurt);
     EnterState(BossHpState() ? STATE::CAUGHT : STATE::MOVE);

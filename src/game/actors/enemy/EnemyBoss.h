@@ -122,9 +122,18 @@ class EnemyBoss : public Enemy {
     bool PlayerIsDead() const;
     int SoundBossID() const;
     void StopEverySkillFx();
+    // Stops the boss's routines (a hurt, the end of the play) and clears what a cut skill
+    // would leave behind.
+    void CutRoutines();
+    engine::Routine EndSpeedBurst(float after);
+    void HideBombMarker();
 
     engine::Ref<engine::Animation> animation_;
     int lastSkill_ = -1;
+    bool hurtPending_ = false;  // a hurt reaction runs whose point has not come off yet
+    bool markerShown_ = false;  // the time bomb's warning marker is up
+    engine::Vector3 markerAim_{0.f};
+    double burstEnd_ = 0.0;  // game time at which the speed burst ends
     engine::EventHandle playStateSub_ = 0;
     engine::EventHandle stopActionSub_ = 0;
 };
