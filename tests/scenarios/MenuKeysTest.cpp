@@ -11,6 +11,8 @@
 #include "engine/ui/UIModule.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/play/PlayManager.h"
+#include "game/ui/lobby/UIModeSelect.h"
+#include "game/ui/lobby/UIModeUnit.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/UIPlayManager.h"
 #include "scenarios/GameHarness.h"
@@ -146,6 +148,54 @@ TEST(MenuKeys, EscapeAtTheHomeAsksToQuitAndQuitsOnYes) {
     Press(game, engine::Key::Return);
     EXPECT_TRUE(game.Saw("quit confirmed"));
     EXPECT_TRUE(game.app().quitRequested());
+}
+
+// The name of the object's parent: which box or panel a button belongs to.
+std::string PanelOfFocus() {
+    engine::GameObject* go = Events().currentSelectedGameObject();
+    for (; go; go = go->Parent()) {
+        if (go->name() == "ModeConfirm" || go->name() == "ChaConfirm" || go->name() == "UIModeSelect" ||
+            go->name() == "UIChaSelect") {
+            return go->name();
+        }
+    }
+    return "";
+}
+
+TEST(MenuKeys, AConfirmationTakesTheFocusAndEscapeClosesOnlyIt) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.RunUntil([] { return InState(State::READY); }, 10.0));
+    game.RunSeconds(1.0);
+    Press(game, engine::Key::Escape);  // the daily reward that opened first
+    game.RunSeconds(0.5);
+    ASSERT_TRUE(FocusOn(game, "ModeBtn", engine::Key::Tab)) << Candidates();
+    Press(game, engine::Key::Return);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saw("panel open UIModeSelect"); }, 2.0));
+    game.RunSeconds(0.5);
+    // Down to a side mode's card, and press it: the confirmation opens over the list.
+    auto onCard = [] {
+        engine::GameObject* go = Events().currentSelectedGameObject();
+        return go && go->GetComponent<UIModeUnit>() != nullptr;
+    };
+    for (int i = 0; i < 12 && !onCard(); ++i) {
+        Press(game, engine::Key::Tab);
+    }
+    ASSERT_TRUE(onCard()) << Candidates();
+    engine::GameObject* card = Events().currentSelectedGameObject();
+    Press(game, engine::Key::Return);
+    game.RunSeconds(0.2);
+    UIPlayManager* ui = UIPlayManager::Instance();
+    ASSERT_TRUE(ui->modeselect->messagebox->IsShown());
+    EXPECT_EQ(PanelOfFocus(), "ModeConfirm") << "the box took the focus; it is on " << Focus();
+    EXPECT_TRUE(Events().navigation().FrameShown());
+
+    Press(game, engine::Key::Escape);
+    EXPECT_FALSE(ui->modeselect->messagebox->IsShown()) << "Escape closed the box";
+    EXPECT_TRUE(ui->modeselect->IsShown()) << "and left the mode select open";
+    EXPECT_EQ(Events().currentSelectedGameObject(), card)
+        << "the focus is back on the card that opened the box";
+    Press(game, engine::Key::Escape);
+    EXPECT_FALSE(ui->modeselect->IsShown()) << "a second Escape closes the mode select";
 }
 
 }  // namespace

@@ -143,6 +143,24 @@ TEST_F(PauseAndSettings, ABossPlaysLifeGaugeGoesAwayWithThePauseAndComesBackWith
     EXPECT_TRUE(Ui()->bosslifeInfo->IsShown());
 }
 
+TEST_F(PauseAndSettings, ThePauseComesWithGoNotBefore) {
+    GlobalData::playMode = GD::PLAY_MODE::SURVIVAL;
+    PlayManager::SetLaunchPlay(GD::PLAY_MODE::SURVIVAL, 2);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saw("play state PLAY"); }, 12.0));
+    ASSERT_TRUE(game.RunUntil([] { return Ui()->topMenu->IsShown(); }, 3.0));
+    TopMenu* hud = Ui()->topMenu.get();
+    EXPECT_FALSE(hud->_pauseObj->activeSelf()) << "no pause button in the count-down";
+    BackKey();
+    game.RunSeconds(0.1);
+    EXPECT_FALSE(game.Saw("message GO"));
+    EXPECT_FALSE(Ui()->IsPauseMenuShown()) << "nor a pause by the back key";
+    ASSERT_TRUE(game.RunUntil([&] { return game.Saw("message GO"); }, 3.0));
+    EXPECT_TRUE(hud->_pauseObj->activeSelf()) << "the pause button comes at GO";
+    BackKey();
+    game.RunSeconds(0.1);
+    EXPECT_TRUE(Ui()->IsPauseMenuShown());
+}
+
 TEST_F(PauseAndSettings, EscapePausesAndEscapeAgainResumes) {
     StartSurvival(2);
     BackKey();

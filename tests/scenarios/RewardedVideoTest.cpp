@@ -197,6 +197,28 @@ TEST_F(RewardedVideo, AFailedVideoShowsTheFailurePanelAndTheOfferRunsOn) {
     }
 }
 
+// Escape closes the failure message and nothing under it; an offer that lapses under the
+// message takes the message with it, so the finish menu is not covered.
+TEST_F(RewardedVideo, TheFailureMessageTakesEscapeAndGoesWithTheOffer) {
+    Boot(AdsAnswer::FAIL);
+    ToContinueMenu();
+    UIPlayManager* ui = UIPlayManager::Instance();
+    UIContinueMenu::Instance()->reviveBtn->Press();
+    game().RunSeconds(0.1);
+    ASSERT_TRUE(ui->videoFailPanel->IsShown());
+    engine::InputModule::Current()->script().PressKey(engine::Key::Escape);
+    game().RunSeconds(0.1);
+    EXPECT_FALSE(ui->videoFailPanel->IsShown()) << "Escape closed the message";
+    EXPECT_TRUE(InPlayState(State::CONTINUE_MENU)) << "and did not give up the continue under it";
+
+    UIContinueMenu::Instance()->reviveBtn->Press();
+    game().RunSeconds(0.1);
+    ASSERT_TRUE(ui->videoFailPanel->IsShown());
+    ASSERT_TRUE(game().RunUntil([] { return InPlayState(State::FINISH_MENU); }, 11.0));
+    game().RunSeconds(0.2);
+    EXPECT_FALSE(ui->videoFailPanel->IsShown()) << "the lapsed offer took its message along";
+}
+
 TEST_F(RewardedVideo, AnAnswerAfterTheOfferLapsedGrantsNothingAndPaysOnce) {
     Boot(AdsAnswer::FINISH);
     ToContinueMenu();

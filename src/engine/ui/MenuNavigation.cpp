@@ -205,7 +205,62 @@ Selectable* MenuNavigation::Neighbour(const Selectable* from, Move move) const {
     return best;
 }
 
+bool MenuNavigation::Reachable(const Selectable& s) const {
+    return s.isActiveAndEnabled() && s.IsInteractable() &&
+           std::find(candidates_.begin(), candidates_.end(), &s) != candidates_.end();
+}
+
+bool MenuNavigation::RestoreCovered(EventSystem& events) {
+    while (!covered_.empty()) {
+        GameObject* back = covered_.back().get();
+        auto* s = back ? back->GetComponent<Selectable>() : nullptr;
+        if (s && Reachable(*s)) {
+            covered_.pop_back();
+            ScrollIntoView(*s);
+            events.SetSelectedGameObject(back);
+            return true;
+        }
+        if (s && back->activeInHierarchy()) {
+            return false;  // still under its panel
+        }
+        covered_.pop_back();  // gone with its panel
+    }
+    return false;
+}
+
+void MenuNavigation::FollowCover(EventSystem& events) {
+    focusCovered_ = false;
+    GameObject* selected = events.currentSelectedGameObject();
+    auto* focus = selected ? selected->GetComponent<Selectable>() : nullptr;
+    if (!focus) {
+        // The focused control closed with its panel: back to the one the panel covered.
+        if (!covered_.empty()) {
+            CollectCandidates(events);
+            RestoreCovered(events);
+        }
+        return;
+    }
+    CollectCandidates(events);
+    if (Reachable(*focus) || RestoreCovered(events)) {
+        return;
+    }
+    focusCovered_ = true;
+    if (candidates_.empty()) {
+        return;
+    }
+    // Still on screen but under a panel: remember it and give the panel the focus.
+    if (focus->isActiveAndEnabled() && focus->IsInteractable()) {
+        covered_.emplace_back(selected);
+    }
+    ScrollIntoView(*candidates_.front());
+    events.SetSelectedGameObject(&candidates_.front()->gameObject());
+    focusCovered_ = false;
+}
+
 void MenuNavigation::Process(EventSystem& events) {
+    if (active_) {
+        FollowCover(events);
+    }
     const Move move = ReadMove();
     if (move == Move::None) {
         return;

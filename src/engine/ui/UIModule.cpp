@@ -69,7 +69,7 @@ void UIModule::BuildDrawLists() {
 void UIModule::DrawFocusFrames() {
     // The keys' focus: a thick gold frame; the control under the mouse: a thin white one.
     const bool keys = events_.navigation().active();
-    if (keys) {
+    if (events_.navigation().FrameShown()) {
         DrawFrame(events_.currentSelectedGameObject(), 6.f, Color(1.f, 0.82f, 0.25f, 1.f));
     }
     GameObject* hovered = events_.hoveredGameObject();

@@ -1,6 +1,7 @@
 #include "game/ui/lobby/ChaConfirmMessage.h"
 
 #include "game/data/saved/PlayerDataManager.h"
+#include "game/play/PlayManager.h"
 #include "game/ui/lobby/UIChaScrollList.h"
 #include "game/ui/lobby/UIChaSelect.h"
 #include "game/ui/lobby/UILobbyPanel.h"
@@ -14,6 +15,18 @@ void ChaConfirmMessage::Awake() {
     if (cancelButton) {
         cancelButton->onClick.Subscribe([this] { BackToChaSelect(); });
     }
+}
+
+void ChaConfirmMessage::OnEnable() {
+    // Enabled after the character select, which leaves the key to this box while it is open.
+    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
+        PlayLobbyClickSound();
+        BackToChaSelect();
+    });
+}
+
+void ChaConfirmMessage::OnDisable() {
+    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
 }
 
 void ChaConfirmMessage::ShowUI() {

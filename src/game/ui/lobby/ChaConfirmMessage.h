@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,11 @@ class ChaConfirmMessage : public Singleton<ChaConfirmMessage> {
     bool IsShown() const { return gameObject().activeSelf(); }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    engine::EventHandle escapeHandle_ = 0;
 };
 
 }  // namespace game

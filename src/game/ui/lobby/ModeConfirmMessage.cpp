@@ -11,6 +11,7 @@
 #include "game/data/tables/TextIds.h"
 #include "game/play/PlayManager.h"
 #include "game/play/StageRow.h"
+#include "game/ui/lobby/UILobbyPanel.h"
 #include "game/ui/lobby/UIModeSelect.h"
 #include "game/ui/lobby/UIModeUnit.h"
 #include "game/ui/play/StartMenu.h"
@@ -25,6 +26,18 @@ void ModeConfirmMessage::Awake() {
     if (cancelButton) {
         cancelButton->onClick.Subscribe([this] { BackToModeSelect(); });
     }
+}
+
+void ModeConfirmMessage::OnEnable() {
+    // Enabled after the mode select, so the panel has already seen the key and left it here.
+    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
+        PlayLobbyClickSound();
+        BackToModeSelect();
+    });
+}
+
+void ModeConfirmMessage::OnDisable() {
+    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
 }
 
 void ModeConfirmMessage::ShowUI() {

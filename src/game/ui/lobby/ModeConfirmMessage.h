@@ -2,6 +2,7 @@
 // The mode select's confirmation: the chosen mode's icon and name, play and cancel.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,11 @@ class ModeConfirmMessage : public Singleton<ModeConfirmMessage> {
     bool IsShown() const { return gameObject().activeSelf(); }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    engine::EventHandle escapeHandle_ = 0;
 };
 
 }  // namespace game

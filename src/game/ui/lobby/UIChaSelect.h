@@ -35,6 +35,7 @@ class UIChaSelect : public Singleton<UIChaSelect, UILobbyPanel> {
   protected:
     engine::Routine LoadUIs() override;
     std::string_view PanelName() const override { return "UIChaSelect"; }
+    bool DialogShown() const override { return messagebox && messagebox->IsShown(); }
 
   private:
     engine::Routine GoldCountTo(int target);

@@ -9,6 +9,7 @@
 #include "game/play/PlayManager.h"
 #include "game/sound/SoundList.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/play/UIPlayManager.h"
 
 namespace game {
 
@@ -35,7 +36,8 @@ void UILobbyPanel::Awake() {
 
 void UILobbyPanel::OnEnable() {
     escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
-        if (_isShown) {
+        UIPlayManager* ui = UIPlayManager::Instance();
+        if (_isShown && !DialogShown() && !(ui && ui->VideoFailShown())) {
             engine::Log::Info("OnAndroidEscape() Called");
             HideUI();
         }

@@ -42,6 +42,8 @@ class UILobbyPanel : public engine::Component {
 
   protected:
     virtual engine::Routine LoadUIs() = 0;
+    // A box open over the panel: the back key closes that box, not the panel.
+    virtual bool DialogShown() const { return false; }
     virtual std::string_view PanelName() const = 0;
 
     // Shows or hides every part but the last `keepLast` ones, which only ever close here.

@@ -21,6 +21,7 @@ class UIModeSelect : public Singleton<UIModeSelect, UILobbyPanel> {
   protected:
     engine::Routine LoadUIs() override;
     std::string_view PanelName() const override { return "UIModeSelect"; }
+    bool DialogShown() const override { return messagebox && messagebox->IsShown(); }
 };
 
 }  // namespace game

@@ -81,6 +81,9 @@ void StartMenu::Awake() {
 
 void StartMenu::OnEnable() {
     escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
+        if (UIPlayManager* ui = UIPlayManager::Instance(); ui && ui->VideoFailShown()) {
+            return;
+        }
         if (homeBtnOnFinish && homeBtnOnFinish->gameObject().activeSelf()) {
             engine::Log::Info("OnAndroidEscape() Called");
             ShowHomeUI();

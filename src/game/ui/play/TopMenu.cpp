@@ -62,7 +62,8 @@ void TopMenu::OnEnable() {
         if (ui && (ui->IsTutorialShown() || ui->IsPauseMenuShown())) {
             return;
         }
-        if (pm && pm->IsPlayState() && !pause) {
+        // Only once the pause button is there: not in the count-down before GO.
+        if (pm && pm->IsPlayState() && !pause && pauseAllowed_) {
             engine::Log::Info("OnAndroidEscape() Called");
             OpenPauseSettingMenu();
         }
@@ -112,6 +113,10 @@ void TopMenu::ShowMenu() {
         }
     }
     shown_ = true;
+    // The pause button comes at GO (DisplayPauseIcon), not with the rest of the HUD.
+    if (_pauseObj) {
+        _pauseObj->SetActive(pauseAllowed_);
+    }
     RefreshLives();
     if (skillslot) {
         skillslot->Show();
@@ -265,6 +270,7 @@ void TopMenu::decreaseLife(int index, bool state) {
 }
 
 void TopMenu::DisplayPauseIcon(bool state) {
+    pauseAllowed_ = state;
     if (_pauseObj) {
         _pauseObj->SetActive(state);
     }

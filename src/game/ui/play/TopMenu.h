@@ -68,6 +68,8 @@ class TopMenu : public engine::Component {
     void RefreshLives();
     engine::EventHandle escapeHandle_ = 0;
     bool shown_ = false;
+    // Set at GO, cleared when the HUD closes: the pause button and the back key pause.
+    bool pauseAllowed_ = false;
 };
 
 }  // namespace game

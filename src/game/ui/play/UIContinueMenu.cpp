@@ -26,6 +26,10 @@ void UIContinueMenu::Awake() {
 
 void UIContinueMenu::OnEnable() {
     escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
+        UIPlayManager* ui = UIPlayManager::Instance();
+        if (ui && ui->VideoFailShown()) {
+            return;
+        }
         engine::Log::Info("OnAndroidEscape() Called");
         ToFinish();
     });
@@ -85,6 +89,8 @@ engine::Routine UIContinueMenu::LapseBar() {
 void UIContinueMenu::ToFinish() {
     offerOpen_ = false;
     if (UIPlayManager* ui = UIPlayManager::Instance()) {
+        // The failure message was about this offer, which is over.
+        ui->HideVideoFailPanel();
         ui->OnClickGoToFinish(0);
     } else if (PlayManager* pm = PlayManager::Instance()) {
         pm->FinishMenu();

@@ -896,6 +896,16 @@ void UIPlayManager::ShowVideoFailPanel() {
     }
 }
 
+void UIPlayManager::HideVideoFailPanel() {
+    if (videoFailPanel && videoFailPanel->IsShown()) {
+        videoFailPanel->Hide();
+    }
+}
+
+bool UIPlayManager::VideoFailShown() const {
+    return videoFailPanel && videoFailPanel->IsShown();
+}
+
 std::string UIPlayManager::SetLocalizedText(int langID) const {
     if (TableLanguage* table = TableLanguage::Instance()) {
         if (auto text = table->GetLocalizedString(PreferencesDataManager::GetData().language, langID)) {

@@ -188,6 +188,9 @@ class UIPlayManager : public engine::Component {
     void ShowMenuWhenClear();
     void ShowTutorial(bool state, int modeNum);
     void ShowVideoFailPanel();
+    void HideVideoFailPanel();
+    // The video failure message is open over the panels: the back key is its own.
+    bool VideoFailShown() const;
     // Shows or hides the joystick's images.
     void ActiveJoystickImg(bool state);
     std::string SetLocalizedText(int langID) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
+#include "game/play/PlayManager.h"
 #include "game/ui/play/UIPlayManager.h"
 
 namespace game {
@@ -10,6 +11,15 @@ void VideoFailPanel::Awake() {
     if (okBtn) {
         okBtn->onClick.Subscribe([this] { OnClickOK(); });
     }
+}
+
+void VideoFailPanel::OnEnable() {
+    // Shown over the other panels, and so subscribed after them: they leave the key to it.
+    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] { Hide(); });
+}
+
+void VideoFailPanel::OnDisable() {
+    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
 }
 
 void VideoFailPanel::Show() {

@@ -2,6 +2,7 @@
 // The small message shown when a rewarded video could not be played.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -20,6 +21,11 @@ class VideoFailPanel : public engine::Component {
     bool IsShown() const { return gameObject().activeSelf(); }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    engine::EventHandle escapeHandle_ = 0;
 };
 
 }  // namespace game
