@@ -3,6 +3,8 @@
 // on driving.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/RectTransform.h"
 #include "game/actors/player/PlayJoystick.h"
 #include "scenarios/PlayerPlay.h"
@@ -86,7 +88,7 @@ TEST_F(Steering, AJoystickDeflectionBelowTheDeadZoneSteersNothing) {
 
     script().Release();
     RunSeconds(0.1);
-    EXPECT_EQ(player()->moveJoystick->InputDirection(), Player::kNoInput);
+    EXPECT_FALSE(player()->moveJoystick->HasInput());
     EXPECT_FALSE(engine::ui::VirtualJoystick::IsDragActive());
     EXPECT_FLOAT_EQ(player()->moveSpeed, 10.f) << "released, the vehicle slows";
     EXPECT_FLOAT_EQ(TurnOver(0.5), 0.f) << "and keeps its heading";
@@ -102,6 +104,38 @@ TEST_F(Steering, OneHandedArrowKeysSteerAsTheJoystickDoes) {
     RunSeconds(0.2);
     EXPECT_FALSE(engine::ui::VirtualJoystick::IsDragActive()) << "letting go releases the joystick";
     EXPECT_FLOAT_EQ(player()->moveSpeed, 10.f);
+}
+
+TEST_F(Steering, OneHandedEveryWayOfHoldingStraightDownTurnsTheVehicleAround) {
+    Start(GD::TOUCH_MODE::ONE);
+    struct Case {
+        const char* input;
+        std::function<void()> hold;  // about 1.5 s of input
+    };
+    constexpr int kFrames = 90;
+    const Case cases[] = {
+        {"Down", [&] { script().PressKey(Key::Down, kFrames); }},
+        {"S", [&] { script().PressKey(Key::S, kFrames); }},
+        {"d-pad down", [&] { script().PressGamepadButton(engine::GamepadButton::DPadDown, kFrames); }},
+        {"stick down",
+         [&] {
+             script().SetGamepadAxis(engine::GamepadAxis::LeftY, -1.f).Wait(kFrames);
+             script().SetGamepadAxis(engine::GamepadAxis::LeftY, 0.f);
+         }},
+        // Past the rim the joystick reports exactly (0, 0, -1), as the keys do.
+        {"a drag straight down past the rim",
+         [&] {
+             const Vector2 c = StickCentre();
+             script().Drag(c, c - Vector2(0.f, 1.5f * StickHalf()), 4, false).Wait(kFrames).Release();
+         }},
+    };
+    for (const Case& c : cases) {
+        player()->transform().SetRotation(engine::math::LookRotation({0.f, 0.f, 1.f}));
+        c.hold();
+        RunSeconds(1.8);
+        EXPECT_GT(std::abs(Turned(0.f, heading())), 150.f) << c.input << ": heading " << heading();
+        RunSeconds(0.2);
+    }
 }
 
 TEST_F(Steering, ChoDrivesFasterTwoHandedUnlessTheFeverButtonIsBlocked) {

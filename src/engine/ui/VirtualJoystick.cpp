@@ -25,6 +25,7 @@ void VirtualJoystick::OnDisable() {
         dragActive_ = false;
     }
     direction_ = kReleased;
+    held_ = false;
     CenterKnob();
 }
 
@@ -52,6 +53,7 @@ void VirtualJoystick::OnDrag(PointerEventData& e) {
         dir = math::Normalized(dir);
     }
     direction_ = dir;
+    held_ = true;
     dragActive_ = true;
     if (Image* k = knob_.get()) {
         Vector2 local = center + Vector2(dir.x * half.x, dir.z * half.y) * knobRange_;
@@ -61,6 +63,7 @@ void VirtualJoystick::OnDrag(PointerEventData& e) {
 
 void VirtualJoystick::OnPointerUp(PointerEventData& /*e*/) {
     direction_ = kReleased;
+    held_ = false;
     dragActive_ = false;
     CenterKnob();
 }

@@ -3,7 +3,8 @@
 // a vector (x, 0, z) in the ground plane: the finger's position relative to the background's
 // centre, scaled so each axis runs from -1 to 1 across the background, shortened to length 1
 // when longer. The knob follows the finger inside the background. After a release the
-// direction is (0, 0, -1), which stands for "no input", and so it is before the first drag.
+// direction reads (0, 0, -1), and so it does before the first drag; as a drag straight down
+// reads the same, HasInput tells whether a finger holds the joystick.
 // The drag-active flag is shared by all joysticks: set by a drag event, cleared on release.
 //
 // It takes the pointer events of its own object, or another component (a larger touch area)
@@ -30,6 +31,8 @@ class VirtualJoystick : public Component,
     static bool IsDragActive() { return dragActive_; }
 
     const Vector3& InputDirection() const { return direction_; }
+    // A drag holds the joystick (from its first move to the release).
+    bool HasInput() const { return held_; }
 
     Image* background() const { return background_.get(); }
     void SetBackground(Image* image) { background_ = Ref<Image>(image); }
@@ -57,6 +60,7 @@ class VirtualJoystick : public Component,
     Ref<Image> background_;
     Ref<Image> knob_;
     Vector3 direction_ = kReleased;
+    bool held_ = false;
     float knobRange_ = 1.f;
 };
 

@@ -52,6 +52,7 @@ TEST_F(VirtualJoystickTest, DragGivesTheDirectionAndReleaseGivesBackward) {
     VirtualJoystick* joystick = MakeJoystick();
     ExpectVec(joystick->InputDirection(), {0, 0, -1}, "before any drag");
     EXPECT_FALSE(VirtualJoystick::IsDragActive());
+    EXPECT_FALSE(joystick->HasInput());
 
     const Vector2 centre(150, 225);
     // Half way to the right edge, then up to the top edge, then far beyond the corner.
@@ -75,10 +76,17 @@ TEST_F(VirtualJoystickTest, DragGivesTheDirectionAndReleaseGivesBackward) {
     EXPECT_NEAR(knob_->position().x, centre.x + 75 * d, 1e-3f);
     EXPECT_NEAR(knob_->position().y, centre.y - 75 * d, 1e-3f);
 
+    // Straight down reads as the released joystick does, but it is held.
+    script().MoveTo(centre + Vector2(0, -75), 2);
+    Step(3);
+    ExpectVec(joystick->InputDirection(), {0, 0, -1}, "bottom edge");
+    EXPECT_TRUE(joystick->HasInput());
+
     script().Release();
     Step(2);
     ExpectVec(joystick->InputDirection(), {0, 0, -1}, "after release");
     EXPECT_FALSE(VirtualJoystick::IsDragActive());
+    EXPECT_FALSE(joystick->HasInput());
     EXPECT_NEAR(knob_->position().x, centre.x, 1e-3f);
 }
 

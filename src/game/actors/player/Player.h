@@ -4,6 +4,7 @@
 // everything in the arena, its move and fever effects, its buff effects and the character
 // abilities that act on driving and contacts.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,6 @@ class Player : public StateMachines {
     struct SoundOnState {
         std::string damage;
     };
-
-    // The joystick direction that stands for no steering input.
-    static inline const engine::Vector3 kNoInput{0.f, 0.f, -1.f};
 
     // The cached player, else the first in the scene; none when there is none.
     static Player* Instance();
@@ -99,7 +97,9 @@ class Player : public StateMachines {
     // Thrown by an explosion or a dash zombie: the hit is taken on the next frame.
     void AddForce();
     void EarnPlayerLife();
-    engine::Vector3 GetJoystickDirection() const;
+    // The joystick's direction while a drag holds it past the dead zone; none otherwise (a
+    // drag or key straight down is a direction like any other).
+    std::optional<engine::Vector3> GetJoystickDirection() const;
     bool PlayFx(engine::ParticleSystem* particle);
     bool StopFx(engine::ParticleSystem* particle);
     void PlaySfx(const std::string& name);

@@ -34,13 +34,13 @@ int ScreenWidth() {
 
 }  // namespace
 
-engine::Vector3 Player::GetJoystickDirection() const {
-    engine::Vector3 dir = kNoInput;
-    if (moveJoystick && moveJoystick->InputDirection() != kNoInput) {
-        dir = moveJoystick->InputDirection();
+std::optional<engine::Vector3> Player::GetJoystickDirection() const {
+    if (!moveJoystick || !moveJoystick->HasInput()) {
+        return std::nullopt;
     }
+    const engine::Vector3 dir = moveJoystick->InputDirection();
     if (engine::math::Magnitude(dir) < kDeadZone) {
-        return kNoInput;
+        return std::nullopt;
     }
     return dir;
 }
@@ -84,7 +84,8 @@ void Player::MOVE_Update() {
 void Player::DriveOneHanded(PlayManager& pm) {
     const float dt = engine::Time::deltaTime();
     // A finger on the fever button does not steer.
-    const engine::Vector3 dir = FeverButtonUnderJoystick(false) ? kNoInput : GetJoystickDirection();
+    const std::optional<engine::Vector3> dir =
+        FeverButtonUnderJoystick(false) ? std::nullopt : GetJoystickDirection();
     float speed = fevermoveSpeed;
     if (!pm.IsFeverMode()) {
         moveSpeed = engine::ui::VirtualJoystick::IsDragActive() ? _tbplayer.moveSpeed : kReleasedSpeed;
@@ -93,8 +94,8 @@ void Player::DriveOneHanded(PlayManager& pm) {
     engine::Transform& t = transform();
     t.Translate(t.forward() * (dt * speed), engine::Space::World);
     int turn = 0;
-    if (dir != kNoInput) {
-        const engine::Quaternion target = engine::math::LookRotation(dir);
+    if (dir) {
+        const engine::Quaternion target = engine::math::LookRotation(*dir);
         rotationSpeed = _tbplayer.rotateSpeed;
         const engine::Quaternion before = t.rotation();
         t.SetRotation(engine::math::Slerp(before, target, dt * rotationSpeed));
