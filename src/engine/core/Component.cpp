@@ -21,11 +21,18 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
+void Component::MarkHierarchyChanged() {
+    if (transform_) {
+        transform_->MarkHierarchyChanged();
+    }
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;
     }
     enabled_ = enabled;
+    MarkHierarchyChanged();
     if (!gameObject_ || constructing_ || !awoken_ || !gameObject_->activeInHierarchy()) {
         return;
     }

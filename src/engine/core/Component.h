@@ -83,7 +83,23 @@ class Component : public Object {
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    // Kinds of engine component that the engine's own walks (the UI's collection of graphics)
+    // recognise by a bit rather than by a cast.
+    enum Kind : std::uint8_t {
+        kPlainKind = 0,
+        kRectTransformKind = 1 << 0,
+        kGraphicKind = 1 << 1,
+        kCanvasGroupKind = 1 << 2,
+        kRectMaskKind = 1 << 3,
+    };
+    std::uint8_t kind() const { return kind_; }
+
   protected:
+    // Set by the constructors of the kinds above.
+    void AddKind(Kind kind) { kind_ = static_cast<std::uint8_t>(kind_ | kind); }
+    // For settings that caches of the object's subtree depend on (see Transform::hierarchyStamp).
+    void MarkHierarchyChanged();
+
     // For components that bind their contact handlers at run time (state machines).
     void SetContactEvents(std::uint8_t events) { contactEvents_ = events; }
 
@@ -100,6 +116,7 @@ class Component : public Object {
     bool inStartQueue_ = false;
     bool constructing_ = false;
     std::uint8_t contactEvents_ = kAllContactEvents;
+    std::uint8_t kind_ = kPlainKind;
     std::size_t behaviourIndex_ = SIZE_MAX;
     int routineCount_ = 0;
     friend class RoutineScheduler;

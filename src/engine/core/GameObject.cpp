@@ -41,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     raw->transform_ = transform_;
     components_.push_back(std::move(component));
+    transform_->MarkHierarchyChanged();
     scene_->RegisterComponent(raw);
 }
 
@@ -65,6 +66,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
         }
     }
     transform_ = replacement.get();
+    transform_->MarkHierarchyChanged();
     for (auto& c : components_) {
         c->transform_ = transform_;
     }
@@ -82,6 +84,7 @@ void GameObject::SetActive(bool active) {
     }
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    transform_->MarkHierarchyChanged();
     scene_->OnHierarchyActivationMaybeChanged(*this, wasActive);
 }
 

@@ -448,6 +448,7 @@ void Scene::DestroyComponentNow(Component* c) {
     if (c->inStartQueue_) {
         std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
     }
+    go.transform().MarkHierarchyChanged();
     std::erase_if(go.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 

@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> g_transformVersion{1};
+std::uint64_t g_hierarchyStamp = 1;
 
 Matrix4 Trs(const Vector3& p, const Quaternion& q, const Vector3& s) {
     Matrix4 m = glm::mat4_cast(q);
@@ -23,6 +24,13 @@ Matrix4 Trs(const Vector3& p, const Quaternion& q, const Vector3& s) {
 void Transform::Touch() {
     version_ = g_transformVersion++;
     OnLocalPoseChanged();
+}
+
+void Transform::MarkHierarchyChanged() {
+    const std::uint64_t stamp = ++g_hierarchyStamp;
+    for (Transform* t = this; t; t = t->parent_) {
+        t->hierarchyStamp_ = stamp;
+    }
 }
 
 std::uint64_t Transform::version() const {
@@ -164,6 +172,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    MarkHierarchyChanged();
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
         localRotation_ = parent_ ? glm::normalize(math::Inverse(parent_->rotation()) * worldRot) : worldRot;
@@ -246,6 +255,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    MarkHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -263,6 +273,7 @@ void Transform::DetachChildren() {
 
 void Transform::RemoveChild(Transform* child) {
     std::erase(children_, child);
+    MarkHierarchyChanged();
 }
 
 }  // namespace engine

@@ -79,6 +79,14 @@ class Transform : public Component {
     // Grows on every change to this transform or any ancestor; lets caches notice moves.
     std::uint64_t version() const;
 
+    // Changes whenever the subtree below (and including) this transform changes shape: a child
+    // added, removed or reordered, an object activated or deactivated, a component added,
+    // removed, enabled or disabled. Poses do not count. Lets caches of a subtree's contents
+    // (the UI's list of graphics) notice when to rebuild.
+    std::uint64_t hierarchyStamp() const { return hierarchyStamp_; }
+    // Marks this transform and every ancestor as changed in shape.
+    void MarkHierarchyChanged();
+
   protected:
     // Called after this transform's local pose changed (derived kinds may react).
     virtual void OnLocalPoseChanged() {}
@@ -97,6 +105,7 @@ class Transform : public Component {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 0;
+    std::uint64_t hierarchyStamp_ = 0;
 };
 
 }  // namespace engine

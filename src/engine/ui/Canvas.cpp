@@ -87,6 +87,11 @@ RectTransform& Canvas::rectTransform() const {
     return static_cast<RectTransform&>(transform());
 }
 
+const UIGraphicList& Canvas::graphics() const {
+    GraphicCollector::Refresh(*this, graphics_);
+    return graphics_;
+}
+
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent()) {
         if (Canvas* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) {

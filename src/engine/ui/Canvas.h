@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/GraphicCollector.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -62,6 +63,10 @@ class Canvas : public Component {
     // Lays a screen-space root canvas over a screen of this size; cheap when nothing changed.
     void UpdateForScreen(int screenWidth, int screenHeight);
 
+    // The graphics this canvas draws and casts pointers against, in drawing order (see
+    // GraphicCollector): walked again only when the subtree changed shape since the last call.
+    const UIGraphicList& graphics() const;
+
     // Enabled canvases, in creation order.
     static const std::vector<Canvas*>& All();
     // Enabled root canvases in drawing order.
@@ -81,6 +86,7 @@ class Canvas : public Component {
     int lastWidth_ = -1;
     int lastHeight_ = -1;
     std::uint64_t order_ = 0;
+    mutable UIGraphicList graphics_;
 };
 
 // A new UI object (with a RectTransform) under `parent`, laid out in the parent's rectangle.

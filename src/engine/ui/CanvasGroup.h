@@ -9,14 +9,15 @@ namespace engine::ui {
 
 class CanvasGroup : public Component {
   public:
+    CanvasGroup() { AddKind(kCanvasGroupKind); }
     bool ReceivesFrameCallbacks() const override { return false; }
 
     float alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = a < 0.f ? 0.f : (a > 1.f ? 1.f : a); }
+    void SetAlpha(float a);
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void SetBlocksRaycasts(bool on);
 
     // Whether the groups above `go` (and on it) let its selectables be used.
     static bool AllowsInteraction(const GameObject& go);
@@ -31,6 +32,7 @@ class CanvasGroup : public Component {
 // events. A rotated mask clips to its bounds.
 class RectMask2D : public Component {
   public:
+    RectMask2D() { AddKind(kRectMaskKind); }
     bool ReceivesFrameCallbacks() const override { return false; }
 };
 

@@ -16,16 +16,15 @@ EventSystem* g_current = nullptr;
 constexpr double kMultiClickSeconds = 0.3;
 
 // Whether the graphic catches a pointer at this screen point.
-bool Hits(const UIGraphicEntry& e, const Vector2& screen) {
+bool Hits(const UIGraphicList& list, const UIGraphicEntry& e, const Vector2& screen) {
     const Graphic* g = e.graphic;
-    if (!g->raycastTarget() || !e.blocksRaycasts) {
+    if (!e.rect || !e.blocksRaycasts || !g->raycastTarget()) {
         return false;
     }
-    if (e.clipped && !e.clip.Contains(screen.x, screen.y)) {
+    if (const Rect* clip = list.clipOf(e); clip && !clip->Contains(screen.x, screen.y)) {
         return false;
     }
-    const RectTransform* rt = g->rectTransform();
-    return rt && rt->ContainsWorldPoint(screen) && g->IsRaycastLocationValid(screen);
+    return e.rect->ContainsWorldPoint(screen) && g->IsRaycastLocationValid(screen);
 }
 }  // namespace
 
@@ -45,23 +44,20 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::CollectTargets() const {
     Canvas::SortedRoots(roots_);
-    targetCount_ = 0;
+    targets_.clear();
     for (Canvas* canvas : roots_) {
-        if (canvas->renderMode() != CanvasRenderMode::ScreenSpace) {
-            continue;
+        if (canvas->renderMode() == CanvasRenderMode::ScreenSpace) {
+            targets_.push_back(&canvas->graphics());
         }
-        if (targets_.size() <= targetCount_) {
-            targets_.emplace_back();
-        }
-        GraphicCollector::Collect(*canvas, targets_[targetCount_++].entries);
     }
 }
 
 RaycastResult EventSystem::RaycastCollected(const Vector2& screen) const {
-    for (std::size_t c = targetCount_; c-- > 0;) {
-        const auto& entries = targets_[c].entries;
+    for (std::size_t c = targets_.size(); c-- > 0;) {
+        const UIGraphicList& list = *targets_[c];
+        const auto& entries = list.entries();
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            if (Hits(*it, screen)) {
+            if (Hits(list, *it, screen)) {
                 return RaycastResult{Ref<GameObject>(&it->graphic->gameObject()), it->graphic, screen};
             }
         }
@@ -77,10 +73,11 @@ RaycastResult EventSystem::Raycast(const Vector2& screen) const {
 void EventSystem::RaycastAll(const Vector2& screen, std::vector<RaycastResult>& out) const {
     out.clear();
     CollectTargets();
-    for (std::size_t c = targetCount_; c-- > 0;) {
-        const auto& entries = targets_[c].entries;
+    for (std::size_t c = targets_.size(); c-- > 0;) {
+        const UIGraphicList& list = *targets_[c];
+        const auto& entries = list.entries();
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            if (Hits(*it, screen)) {
+            if (Hits(list, *it, screen)) {
                 out.push_back(
                     RaycastResult{Ref<GameObject>(&it->graphic->gameObject()), it->graphic, screen});
             }
@@ -120,6 +117,7 @@ GameObject* EventSystem::hoveredGameObject() const {
 }
 
 void EventSystem::Reset() {
+    targets_.clear();  // the canvases go with the scene
     pointers_.clear();
     hover_ = PointerEventData{};
     navigation_.SetActive(false);

@@ -85,11 +85,8 @@ class EventSystem {
     Ref<GameObject> selected_;
     bool selecting_ = false;
     float dragThreshold_ = 10.f;
-    struct CanvasTargets {
-        std::vector<UIGraphicEntry> entries;
-    };
-    mutable std::vector<CanvasTargets> targets_;  // screen canvases, topmost last
-    mutable std::size_t targetCount_ = 0;
+    // The screen canvases' graphics (kept by the canvases), topmost last.
+    mutable std::vector<const UIGraphicList*> targets_;
     mutable std::vector<class Canvas*> roots_;
 };
 

@@ -15,7 +15,8 @@ Color Graphic::drawColor() const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    Transform& t = transform();
+    return t.kind() & kRectTransformKind ? static_cast<RectTransform*>(&t) : nullptr;
 }
 
 Canvas* Graphic::canvas() const {

@@ -16,6 +16,8 @@ class RectTransform;
 
 class Graphic : public Component {
   public:
+    Graphic() { AddKind(kGraphicKind); }
+
     bool ReceivesFrameCallbacks() const override { return false; }
 
     const Color& color() const { return color_; }

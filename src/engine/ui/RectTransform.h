@@ -18,6 +18,8 @@ namespace engine::ui {
 
 class RectTransform : public Transform {
   public:
+    RectTransform() { AddKind(kRectTransformKind); }
+
     const Vector2& anchorMin() const { return anchorMin_; }
     const Vector2& anchorMax() const { return anchorMax_; }
     const Vector2& pivot() const { return pivot_; }

@@ -58,8 +58,7 @@ void UIModule::BuildDrawLists() {
     world_.Clear();
     Canvas::SortedRoots(roots_);
     for (Canvas* canvas : roots_) {
-        GraphicCollector::Collect(*canvas, entries_);
-        GraphicCollector::Draw(entries_,
+        GraphicCollector::Draw(canvas->graphics(),
                                canvas->renderMode() == CanvasRenderMode::WorldSpace ? world_ : screen_);
     }
     DrawFocusFrames();

@@ -53,7 +53,6 @@ class UIModule : public Module {
     UIDrawList world_;
     std::int64_t builtFrame_ = -1;
     std::vector<Canvas*> roots_;
-    std::vector<UIGraphicEntry> entries_;
 };
 
 }  // namespace engine::ui

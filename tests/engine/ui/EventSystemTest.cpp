@@ -188,3 +188,59 @@ TEST_F(EventSystemTest, TogglesInAGroupKeepOneOn) {
 }
 
 }  // namespace
+
+// The canvas keeps its list of targets between frames: every change of its tree must reach it.
+TEST_F(EventSystemTest, TheTargetsKeptByTheCanvasFollowEveryChangeOfItsTree) {
+    RectTransform& below = Make("below", {0, 0}, {0, 0}, {0.5f, 0.5f}, {360, 640}, {300, 300});
+    below.gameObject().AddComponent<Image>();
+    RectTransform& top = Make("top", {0, 0}, {0, 0}, {0.5f, 0.5f}, {360, 640}, {100, 100});
+    auto* topImage = top.gameObject().AddComponent<Image>();
+    const Vector2 point(360, 640);
+    auto hit = [&] {
+        GameObject* go = events().Raycast(point).gameObject.get();
+        return go ? go->name() : std::string("none");
+    };
+    ASSERT_EQ(hit(), "top");
+
+    top.gameObject().SetActive(false);
+    EXPECT_EQ(hit(), "below");
+    top.gameObject().SetActive(true);
+    EXPECT_EQ(hit(), "top");
+
+    topImage->SetEnabled(false);
+    EXPECT_EQ(hit(), "below");
+    topImage->SetEnabled(true);
+
+    top.SetAsFirstSibling();
+    EXPECT_EQ(hit(), "below");
+    top.SetAsLastSibling();
+    EXPECT_EQ(hit(), "top");
+
+    auto* group = top.gameObject().AddComponent<CanvasGroup>();
+    EXPECT_EQ(hit(), "top");
+    group->SetBlocksRaycasts(false);
+    EXPECT_EQ(hit(), "below");
+    group->SetBlocksRaycasts(true);
+    EXPECT_EQ(hit(), "top");
+
+    // Under a mask away from the point; then the mask moves over it (a pose change only).
+    RectTransform& mask = Make("mask", {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50});
+    mask.gameObject().AddComponent<RectMask2D>();
+    top.SetParent(&mask);
+    EXPECT_EQ(hit(), "below");
+    mask.SetAnchoredPosition({360, 640});
+    top.SetPosition({360, 640, 0});
+    EXPECT_EQ(hit(), "top");
+    top.SetParent(&canvas_->transform());
+
+    // A new graphic on top; a destroyed one is gone after the frame.
+    RectTransform& added = Make("added", {0, 0}, {0, 0}, {0.5f, 0.5f}, {360, 640}, {20, 20});
+    added.gameObject().AddComponent<Image>();
+    EXPECT_EQ(hit(), "added");
+    app_.scene().Destroy(&added.gameObject());
+    Step();
+    EXPECT_EQ(hit(), "top");
+    app_.scene().Destroy(topImage);
+    Step();
+    EXPECT_EQ(hit(), "below");
+}
