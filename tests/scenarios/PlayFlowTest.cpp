@@ -96,7 +96,6 @@ TEST(PlayFlow, AContinueRestoresThePlayAndASecondFailureFinishes) {
 
     UIContinueMenu::Instance()->OnFinishedContinueVideo("", true);
     ASSERT_TRUE(game.RunUntil([&] { return game.Count("play state PLAY") == 2; }, 10.0));
-    CloseTutorial(game);
     pm = PlayManager::Instance();
     EXPECT_EQ(pm->totalGold, 7);
     EXPECT_EQ(pm->_goal, goal);
@@ -110,6 +109,39 @@ TEST(PlayFlow, AContinueRestoresThePlayAndASecondFailureFinishes) {
     EXPECT_EQ(game.Count("play state CONTINUE_MENU"), 1) << "one continue per play";
     EXPECT_FALSE(GlobalData::continueData.IsContinuePlay()) << "the record is reset at the finish menu";
     EXPECT_EQ(UserDataManager::GetData().gold, 7) << "the collected gold is paid once";
+}
+
+// The player has just watched a video for the continue: the continued play goes straight on,
+// whatever tutorial its stage showed the first time.
+TEST(PlayFlow, AContinuedPlayShowsNoTutorial) {
+    struct Case {
+        GD::PLAY_MODE mode;
+        int level;
+        int tutorial;
+    };
+    const Case cases[] = {{GD::PLAY_MODE::SURVIVAL, 1, 1}, {GD::PLAY_MODE::DASH, 1, 2},
+                          {GD::PLAY_MODE::RESCUE, 1, 3},   {GD::PLAY_MODE::BOSS, 1, 4},
+                          {GD::PLAY_MODE::MAIN, 1, 5},     {GD::PLAY_MODE::MAIN, 5, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " level " << c.level);
+        test::GameHarness game;
+        GlobalData::LoadAllData();  // as the launcher does for --mode and --level
+        GlobalData::playMode = c.mode;
+        PlayManager::SetLaunchPlay(c.mode, c.level);
+        ASSERT_TRUE(game.RunUntil([] { return InState(State::PLAY); }, 12.0));
+        CloseTutorial(game);
+        ASSERT_TRUE(game.Saw("tutorial shown mode=" + std::to_string(c.tutorial)));
+        ASSERT_TRUE(game.RunUntil([] { return GlobalData::isNowReadyToPlay; }, 5.0));
+        PlayManager::Instance()->GameOver();
+        ASSERT_TRUE(game.RunUntil([] { return InState(State::CONTINUE_MENU); }, 5.0));
+        UIContinueMenu::Instance()->reviveBtn->Press();
+        ASSERT_TRUE(game.RunUntil([&] { return game.Saw("continue accepted"); }, 8.0));
+        ASSERT_TRUE(game.RunUntil([&] { return game.Count("play state PLAY") == 2; }, 10.0));
+        EXPECT_TRUE(game.RunUntil([] { return GlobalData::isNowReadyToPlay; }, 5.0))
+            << "nothing holds the play";
+        EXPECT_EQ(game.Count("tutorial shown"), 1);
+        EXPECT_FALSE(UIPlayManager::Instance()->IsTutorialShown());
+    }
 }
 
 // A play started at a chosen level (--mode survival --level 100) that is continued goes on at

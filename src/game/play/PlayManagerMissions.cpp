@@ -226,6 +226,10 @@ void PlayManager::TutorialCheck() {
     if (!ui) {
         return;
     }
+    // A continued play follows a video the player has just watched: it goes straight on.
+    if (GlobalData::continueData.IsContinuePlay()) {
+        return;
+    }
     const auto& prefs = PreferencesDataManager::GetData();
     if (currentlevel == 1) {
         bool on = false;
