@@ -3,68 +3,52 @@
 // document "Player". Static: one per run.
 
 #include <string_view>
+#include <tuple>
 #include <vector>
 
-#include "game/data/saved/KeyIndex.h"
+#include "game/data/saved/KeyedList.h"
+#include "game/data/saved/SavedManager.h"
 
 namespace game {
 
-class PlayerDataManager {
+class PlayerDataManager : public saved::SavedManager<PlayerDataManager> {
   public:
-    static constexpr std::string_view KEY = "Player";
-
     struct Data {
         int id = 0;
 
-        template <class Self, class V>
-        static void Members(Self& self, V& v) {
-            v("id", self.id);
-        }
+        HORDE_SAVED_MEMBERS(id)
     };
 
     struct ADData {
         int id = 0;
         int adCount = 0;
 
-        template <class Self, class V>
-        static void Members(Self& self, V& v) {
-            v("id", self.id);
-            v("adCount", self.adCount);
-        }
+        HORDE_SAVED_MEMBERS(id, adCount)
     };
 
-    struct DataList {
-        std::vector<Data> list;
+    // The owned characters ("list", indexed by id) and the video counts ("listAD").
+    struct DataList : saved::KeyedList<Data, &Data::id, "character"> {
         std::vector<ADData> listAD;
 
-        template <class Self, class V>
-        static void Members(Self& self, V& v) {
-            v("list", self.list);
-            v("listAD", self.listAD);
-        }
+        HORDE_SAVED_MEMBERS(list, listAD)
     };
 
-    // Reads the document once (until DeleteData); without one, character 1 is owned.
-    static void LoadData();
-    static void SaveData();
-    static void DeleteData();
-
-    static const DataList& GetDataList() { return _dataList; }
-    static bool HasPlayer(int playerID);
-    static const Data* GetData(int playerID);
+    static const DataList& GetDataList() { return *_document; }
+    static bool HasPlayer(int playerID) { return _document->Contains(playerID); }
+    static const Data* GetData(int playerID) { return _document->Find(playerID); }
     // False when already owned; else owns it and saves.
     static bool AddPlayer(int playerID);
     static int GetPlayerADCount(int playerID);
     // Counts one more video for the character, saves, and returns the new count.
     static int IncreasePlayerADCount(int playerID);
 
-    static bool IsLoaded() { return _isLoaded; }
-    static void ResetForNewRun();
-
   private:
-    static bool _isLoaded;
-    static DataList _dataList;
-    static saved::KeyIndex _dicData;
+    friend SavedManager;
+    // Without a document, character 1 is owned.
+    static void StartFresh();
+    static ADData* FindAD(int playerID);
+
+    inline static saved::Document<DataList> _document{"PlayerDataManager", "Player"};
 };
 
 }  // namespace game

@@ -2,16 +2,11 @@
 
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SystemLanguage.h"
-#include "game/data/saved/SavedDocument.h"
 
 namespace game {
 namespace {
 using GD = GlobalDefines;
-constexpr std::string_view kOwner = "PreferencesDataManager";
 }  // namespace
-
-bool PreferencesDataManager::_isLoaded = false;
-PreferencesDataManager::Data PreferencesDataManager::_data{};
 
 GD::LANGUAGE PreferencesDataManager::SystemLanguage() {
     const std::string code = engine::SystemLanguage::Code();
@@ -24,78 +19,40 @@ GD::LANGUAGE PreferencesDataManager::SystemLanguage() {
     return GD::LANGUAGE::English;
 }
 
-void PreferencesDataManager::LoadData() {
-    if (_isLoaded) {
-        return;
-    }
-    auto state = saved::LoadDocument(kOwner, KEY, _data);
-    if (state == saved::DocumentState::Missing) {
-        // A first start: everything on, the system's language; the touch mode stays as it is.
-        _data.language = SystemLanguage();
-        _data.bgmSoundOn = true;
-        _data.effectSoundOn = true;
-        _data.killBossTutorialOn = true;
-        _data.escapeModeTutorialOn = true;
-        _data.survivalModeTutorialOn = true;
-        _data.dashAttackModeTutorialOn = true;
-        _data.rescuePeopleModeTutorialOn = true;
-        _data.escapeModeBossTutorialOn = true;
-        SaveData();
-    } else if (state == saved::DocumentState::Repaired) {
-        SaveData();
-    } else {
-        engine::PreferenceStore::Current().Save();
-    }
-    _isLoaded = true;
+void PreferencesDataManager::StartFresh() {
+    // A first start: everything on, the system's language; the touch mode stays as it is.
+    Data fresh;
+    fresh.language = SystemLanguage();
+    fresh.touchMode = _document->touchMode;
+    *_document = fresh;
+    SaveData();
 }
 
-void PreferencesDataManager::SaveData() {
-    saved::WriteDocument(KEY, saved::ToJson(_data));
+void PreferencesDataManager::KeptAsStored() {
     engine::PreferenceStore::Current().Save();
 }
 
-void PreferencesDataManager::DeleteData() {
-    engine::PreferenceStore::Current().DeleteKey(KEY);
-    ResetForNewRun();
-    LoadData();
-}
-
-void PreferencesDataManager::ResetForNewRun() {
-    _isLoaded = false;
-    _data = Data{};
-}
-
-void PreferencesDataManager::SetLanguage(GD::LANGUAGE _language) {
-    _data.language = _language;
-    SaveData();
-}
-
-void PreferencesDataManager::SetBGMSoundState(bool state) {
-    _data.bgmSoundOn = state;
-    SaveData();
-}
-
-void PreferencesDataManager::SetEffectSoundState(bool state) {
-    _data.effectSoundOn = state;
-    SaveData();
+void PreferencesDataManager::SaveData() {
+    SavedManager::SaveData();
+    engine::PreferenceStore::Current().Save();
 }
 
 void PreferencesDataManager::SetTouchMode(GD::TOUCH_MODE touchmode) {
-    _data.touchMode = touchmode;
+    _document->touchMode = touchmode;
 }
 
 bool* PreferencesDataManager::TutorialFlag(int mode) {
     switch (mode) {
         case 1:
-            return &_data.survivalModeTutorialOn;
+            return &_document->survivalModeTutorialOn;
         case 2:
-            return &_data.dashAttackModeTutorialOn;
+            return &_document->dashAttackModeTutorialOn;
         case 3:
-            return &_data.rescuePeopleModeTutorialOn;
+            return &_document->rescuePeopleModeTutorialOn;
         case 4:
-            return &_data.killBossTutorialOn;
+            return &_document->killBossTutorialOn;
         case 5:
-            return &_data.escapeModeTutorialOn;
+            return &_document->escapeModeTutorialOn;
         default:
             return nullptr;
     }

@@ -4,15 +4,15 @@
 // once. Static: one per run.
 
 #include <string_view>
+#include <tuple>
 
 #include "game/core/GlobalDefines.h"
+#include "game/data/saved/SavedManager.h"
 
 namespace game {
 
-class PreferencesDataManager {
+class PreferencesDataManager : public saved::SavedManager<PreferencesDataManager> {
   public:
-    static constexpr std::string_view KEY = "Preferences";
-
     struct Data {
         GlobalDefines::LANGUAGE language = GlobalDefines::LANGUAGE::Japanese;
         bool bgmSoundOn = true;
@@ -25,33 +25,21 @@ class PreferencesDataManager {
         bool rescuePeopleModeTutorialOn = true;
         bool escapeModeBossTutorialOn = true;
 
-        template <class Self, class V>
-        static void Members(Self& self, V& v) {
-            v("language", self.language);
-            v("bgmSoundOn", self.bgmSoundOn);
-            v("effectSoundOn", self.effectSoundOn);
-            v("touchMode", self.touchMode);
-            v("killBossTutorialOn", self.killBossTutorialOn);
-            v("escapeModeTutorialOn", self.escapeModeTutorialOn);
-            v("survivalModeTutorialOn", self.survivalModeTutorialOn);
-            v("dashAttackModeTutorialOn", self.dashAttackModeTutorialOn);
-            v("rescuePeopleModeTutorialOn", self.rescuePeopleModeTutorialOn);
-            v("escapeModeBossTutorialOn", self.escapeModeBossTutorialOn);
-        }
+        HORDE_SAVED_MEMBERS(language, bgmSoundOn, effectSoundOn, touchMode, killBossTutorialOn,
+                            escapeModeTutorialOn, survivalModeTutorialOn, dashAttackModeTutorialOn,
+                            rescuePeopleModeTutorialOn, escapeModeBossTutorialOn)
     };
 
-    // Reads the document once (until DeleteData); without one, the language comes from the
-    // system (Korean, Japanese, else English) and every sound and tutorial flag is on.
-    static void LoadData();
     // Writes the document and the store to the disk.
     static void SaveData();
-    static void DeleteData();
 
-    static const Data& GetData() { return _data; }
-    static GlobalDefines::LANGUAGE GetLanguage() { return _data.language; }
-    static void SetLanguage(GlobalDefines::LANGUAGE _language);
-    static void SetBGMSoundState(bool state);
-    static void SetEffectSoundState(bool state);
+    static const Data& GetData() { return *_document; }
+    static GlobalDefines::LANGUAGE GetLanguage() { return _document->language; }
+    static void SetLanguage(GlobalDefines::LANGUAGE _language) {
+        Store(_document, &Data::language, _language);
+    }
+    static void SetBGMSoundState(bool state) { Store(_document, &Data::bgmSoundOn, state); }
+    static void SetEffectSoundState(bool state) { Store(_document, &Data::effectSoundOn, state); }
     // Not saved here: the play manager saves after it.
     static void SetTouchMode(GlobalDefines::TOUCH_MODE touchmode);
     // Flips the mode's tutorial flag, saves and returns it; a mode without a flag gives true.
@@ -61,14 +49,16 @@ class PreferencesDataManager {
     // The language a first start takes from the system's language.
     static GlobalDefines::LANGUAGE SystemLanguage();
 
-    static bool IsLoaded() { return _isLoaded; }
-    static void ResetForNewRun();
-
   private:
+    friend SavedManager;
+    // Without a document, the language comes from the system (Korean, Japanese, else English)
+    // and every sound and tutorial flag is on.
+    static void StartFresh();
+    // A document read as stored still reaches the disk at once.
+    static void KeptAsStored();
     static bool* TutorialFlag(int mode);
 
-    static bool _isLoaded;
-    static Data _data;
+    inline static saved::Document<Data> _document{"PreferencesDataManager", "Preferences"};
 };
 
 }  // namespace game

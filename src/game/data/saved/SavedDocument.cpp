@@ -63,19 +63,19 @@ const Json* DocumentReader::Member(const char* name) const {
 }
 
 void DocumentReader::Report(std::string_view where, const Json& found, std::string_view used) {
-    Repair(where, Shown(found), used);
+    Fix(where, Shown(found), used);
 }
 
-void DocumentReader::Repair(std::string_view member, std::string_view found, std::string_view used) {
+void DocumentReader::Fix(std::string_view where, std::string_view found, std::string_view used) {
     repaired_ = true;
-    engine::Log::Error("{0}::LoadData() - \"{1}\" {2}: {3} can't be used; using {4}", owner_, key_, member,
+    engine::Log::Error("{0}::LoadData() - \"{1}\" {2}: {3} can't be used; using {4}", owner_, key_, where,
                        found, used);
 }
 
 void DocumentReader::Clamp(const char* name, int& value, int low, int high) {
     int used = std::clamp(value, low, high);
     if (used != value) {
-        Repair(Where(name), std::to_string(value), std::to_string(used));
+        Repair(name, std::to_string(value), std::to_string(used));
         value = used;
     }
 }

@@ -6,9 +6,15 @@
 // at the record's default. A value that cannot be read as its field is logged and the field keeps
 // its default; the document's original text is then kept under a backup key.
 //
-// A record lists its members once, for writing and for reading:
+// A record lists its members once, for writing and for reading, each stored under its own name:
+//   HORDE_SAVED_MEMBERS(gold, list)
+// which stands for
 //   template <class Self, class V>
 //   static void Members(Self& self, V& v) { v("gold", self.gold); v("list", self.list); }
+// A record (a document, or an entry of one of its lists) may check what was read into it with
+//   void Validate(saved::DocumentReader& reader);
+// which runs right after its members are read; Clamp and Repair there name the member with its
+// place in the document ("list[2].level").
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +28,13 @@
 
 #include "game/core/DateTime.h"
 #include "game/core/EnumNames.h"
+
+#define HORDE_SAVED_MEMBER(member) v(#member, self.member);
+#define HORDE_SAVED_MEMBERS(...)                                                   \
+    template <class Self, class V>                                                 \
+    static void Members(Self& self, V& v) {                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(HORDE_SAVED_MEMBER, __VA_ARGS__)) \
+    }
 
 namespace game::saved {
 
@@ -132,7 +145,9 @@ class DocumentReader {
     // Holds `value` within [low, high]: a value outside is logged and replaced by the nearest bound.
     void Clamp(const char* name, int& value, int low, int high);
     // Replaces a value the game can't use (`found`) by `used`, with a log line.
-    void Repair(std::string_view member, std::string_view found, std::string_view used);
+    void Repair(const char* member, std::string_view found, std::string_view used) {
+        Fix(Where(member), found, used);
+    }
     bool repaired() const { return repaired_; }
 
   private:
@@ -143,6 +158,9 @@ class DocumentReader {
         object_ = &object;
         prefix_ = std::move(prefix);
         R::Members(record, *this);
+        if constexpr (requires { record.Validate(*this); }) {
+            record.Validate(*this);
+        }
         object_ = outerObject;
         prefix_ = std::move(outerPrefix);
     }
@@ -152,6 +170,7 @@ class DocumentReader {
         Report(Where(name), found, used);
     }
     void Report(std::string_view where, const Json& found, std::string_view used);
+    void Fix(std::string_view where, std::string_view found, std::string_view used);
 
     std::string owner_;
     std::string key_;
@@ -178,10 +197,10 @@ enum class DocumentState {
     Repaired,  // read, with values the game can't use replaced; the manager should save it again
 };
 
-// Reads the document under `key` into `record`, then lets `check(reader, record)` repair what
-// the game can't use. A repaired document's original text is kept under its backup key.
-template <class R, class Check>
-DocumentState LoadDocument(std::string_view owner, std::string_view key, R& record, Check&& check) {
+// Reads the document under `key` into `record` (over its defaults). A repaired document's
+// original text is kept under its backup key.
+template <class R>
+DocumentState LoadDocument(std::string_view owner, std::string_view key, R& record) {
     std::string text;
     std::optional<Json> json = ParseStored(owner, key, text);
     if (!json) {
@@ -189,17 +208,11 @@ DocumentState LoadDocument(std::string_view owner, std::string_view key, R& reco
     }
     DocumentReader reader(owner, key);
     reader.Read(*json, record);
-    check(reader, record);
     if (!reader.repaired()) {
         return DocumentState::Read;
     }
     KeepBackup(key, text);
     return DocumentState::Repaired;
-}
-
-template <class R>
-DocumentState LoadDocument(std::string_view owner, std::string_view key, R& record) {
-    return LoadDocument(owner, key, record, [](DocumentReader&, R&) {});
 }
 
 }  // namespace game::saved

@@ -4,36 +4,36 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/platform/PreferenceStore.h"
 #include "game/data/saved/SavedDataLinks.h"
-#include "game/data/saved/SavedDocument.h"
 
 namespace game {
 namespace {
 
 using GD = GlobalDefines;
-constexpr std::string_view kOwner = "UserDataManager";
+using Data = UserDataManager::Data;
 
-// Values a stored user document may hold that the game can't play with.
-void CheckUser(saved::DocumentReader& reader, UserDataManager::Data& data) {
-    reader.Clamp("gold", data.gold, 0, std::numeric_limits<int>::max());
-    const std::pair<const char*, std::pair<int*, GD::PLAY_MODE>> levels[] = {
-        {"timeattack_level", {&data.timeattack_level, GD::PLAY_MODE::SURVIVAL}},
-        {"fevercount_level", {&data.fevercount_level, GD::PLAY_MODE::DASH}},
-        {"rescuepeople_level", {&data.rescuepeople_level, GD::PLAY_MODE::RESCUE}},
-        {"killboss_level", {&data.killboss_level, GD::PLAY_MODE::BOSS}},
-        {"escape_level", {&data.escape_level, GD::PLAY_MODE::MAIN}},
-    };
-    for (const auto& [name, level] : levels) {
-        int count = saved::LevelCount(level.second);
-        reader.Clamp(name, *level.first, 1, count > 0 ? count : std::numeric_limits<int>::max());
+// Where the user document keeps each mission mode's progress.
+struct ModeMembers {
+    GD::PLAY_MODE mode;
+    const char* levelName;
+    int Data::*level;
+    bool Data::*allclear;  // none for MAIN
+};
+constexpr ModeMembers kModeMembers[] = {
+    {GD::PLAY_MODE::SURVIVAL, "timeattack_level", &Data::timeattack_level, &Data::timeattack_allclear},
+    {GD::PLAY_MODE::DASH, "fevercount_level", &Data::fevercount_level, &Data::fevercount_allclear},
+    {GD::PLAY_MODE::RESCUE, "rescuepeople_level", &Data::rescuepeople_level, &Data::rescuepeople_allclear},
+    {GD::PLAY_MODE::BOSS, "killboss_level", &Data::killboss_level, &Data::killboss_allclear},
+    {GD::PLAY_MODE::MAIN, "escape_level", &Data::escape_level, nullptr},
+};
+
+const ModeMembers* FindModeMembers(GD::PLAY_MODE mode) {
+    for (const ModeMembers& members : kModeMembers) {
+        if (members.mode == mode) {
+            return &members;
+        }
     }
-    if (!saved::IsKnownCharacter(data.selectedPlayerID)) {
-        reader.Repair("selectedPlayerID", std::to_string(data.selectedPlayerID),
-                      std::to_string(GD::START_PLAYER_ID));
-        data.selectedPlayerID = GD::START_PLAYER_ID;
-    }
-    reader.Clamp("play_days", data.play_days, 0, UserDataManager::MAX_PLAY_DAYS);
+    return nullptr;
 }
 
 // Gold sums held within int (a huge stored balance plus a reward must not wrap around).
@@ -43,116 +43,65 @@ int AddGold(int gold, long long amount) {
         std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (held != sum) {
         engine::Log::Error("{0}::AddGold() - {1} + {2} is beyond the gold a player can hold; keeping {3}",
-                           kOwner, gold, amount, held);
+                           "UserDataManager", gold, amount, held);
     }
     return static_cast<int>(held);
 }
 
 }  // namespace
 
-bool UserDataManager::_isLoaded = false;
-UserDataManager::Data UserDataManager::_data{};
-UserDataManager::DataDayCheckList UserDataManager::_dataList{};
-saved::KeyIndex UserDataManager::_dicData{};
-
-void UserDataManager::LoadData() {
-    if (_isLoaded) {
-        return;
+void UserDataManager::Data::Validate(saved::DocumentReader& reader) {
+    reader.Clamp("gold", gold, 0, std::numeric_limits<int>::max());
+    for (const ModeMembers& members : kModeMembers) {
+        int count = saved::LevelCount(members.mode);
+        reader.Clamp(members.levelName, this->*members.level, 1,
+                     count > 0 ? count : std::numeric_limits<int>::max());
     }
+    if (!saved::IsKnownCharacter(selectedPlayerID)) {
+        reader.Repair("selectedPlayerID", std::to_string(selectedPlayerID),
+                      std::to_string(GD::START_PLAYER_ID));
+        selectedPlayerID = GD::START_PLAYER_ID;
+    }
+    reader.Clamp("play_days", play_days, 0, MAX_PLAY_DAYS);
+}
+
+void UserDataManager::Read() {
     // The day list is read before anything is written, so that writing the default user data
     // never replaces a stored day list.
-    auto daysState = saved::LoadDocument(kOwner, KEY_USERDAY, _dataList);
-    auto userState = saved::LoadDocument(kOwner, KEY_USER, _data, CheckUser);
+    auto daysState = _days.Load();
+    auto userState = _data.Load();
     if (userState == saved::DocumentState::Missing) {
         // This writes both documents; on a first start the day list stays empty.
         ResetModeLevel();
         SaveData();
     }
-    if (daysState != saved::DocumentState::Missing) {
-        IndexDays();
-    } else if (userState != saved::DocumentState::Missing) {
-        AddDayUnit(_data.play_days, false);
+    if (daysState == saved::DocumentState::Missing && userState != saved::DocumentState::Missing) {
+        AddDayUnit(_data->play_days, false);
         SaveData();
     }
     if (daysState == saved::DocumentState::Repaired || userState == saved::DocumentState::Repaired) {
         SaveData();
     }
-    _isLoaded = true;
-}
-
-void UserDataManager::IndexDays() {
-    _dicData.Build(
-        _dataList.list, [](const DayCheckData& d) { return d.whichDay; }, kOwner, "day");
-}
-
-void UserDataManager::SaveData() {
-    saved::WriteDocument(KEY_USER, saved::ToJson(_data));
-    saved::WriteDocument(KEY_USERDAY, saved::ToJson(_dataList));
-}
-
-void UserDataManager::DeleteData() {
-    engine::PreferenceStore& store = engine::PreferenceStore::Current();
-    store.DeleteKey(KEY_USER);
-    store.DeleteKey(KEY_USERDAY);
-    _isLoaded = false;
-    _data = Data{};
-    _dataList.list.clear();
-    _dicData.Clear();
-    LoadData();
-}
-
-void UserDataManager::ResetForNewRun() {
-    _isLoaded = false;
-    _data = Data{};
-    _dataList.list.clear();
-    _dicData.Clear();
-}
-
-void UserDataManager::SetGold(int totalGold) {
-    _data.gold = totalGold;
-    SaveData();
 }
 
 void UserDataManager::IncreaseGold(int addGoldAmount) {
-    _data.gold = AddGold(_data.gold, addGoldAmount);
+    _data->gold = AddGold(_data->gold, addGoldAmount);
     SaveData();
 }
 
 void UserDataManager::DecreaseGold(int withdrawGoldAmount) {
-    _data.gold = AddGold(_data.gold, -static_cast<long long>(withdrawGoldAmount));
+    _data->gold = AddGold(_data->gold, -static_cast<long long>(withdrawGoldAmount));
     SaveData();
 }
 
 int* UserDataManager::LevelMember(GD::PLAY_MODE mode) {
-    switch (mode) {
-        case GD::PLAY_MODE::SURVIVAL:
-            return &_data.timeattack_level;
-        case GD::PLAY_MODE::DASH:
-            return &_data.fevercount_level;
-        case GD::PLAY_MODE::RESCUE:
-            return &_data.rescuepeople_level;
-        case GD::PLAY_MODE::BOSS:
-            return &_data.killboss_level;
-        case GD::PLAY_MODE::MAIN:
-            return &_data.escape_level;
-        default:
-            return nullptr;
-    }
+    const ModeMembers* members = FindModeMembers(mode);
+    return members ? &(*_data.*members->level) : nullptr;
 }
 
 bool* UserDataManager::AllclearMember(GD::PLAY_MODE mode) {
-    switch (mode) {
-        case GD::PLAY_MODE::SURVIVAL:
-            return &_data.timeattack_allclear;
-        case GD::PLAY_MODE::DASH:
-            return &_data.fevercount_allclear;
-        case GD::PLAY_MODE::RESCUE:
-            return &_data.rescuepeople_allclear;
-        case GD::PLAY_MODE::BOSS:
-            return &_data.killboss_allclear;
-        default:
-            return nullptr;
-    }
+    const ModeMembers* members = FindModeMembers(mode);
+    return members && members->allclear ? &(*_data.*members->allclear) : nullptr;
 }
 
 void UserDataManager::SetHighLevel(GD::PLAY_MODE mode, int highlevel) {
@@ -170,36 +119,14 @@ void UserDataManager::SetCheatLevel(int playmode, int newlevel) {
 }
 
 void UserDataManager::ResetModeLevel() {
-    _data.timeattack_level = 1;
-    _data.fevercount_level = 1;
-    _data.rescuepeople_level = 1;
-    _data.killboss_level = 1;
-    _data.escape_level = 1;
-    SaveData();
-}
-
-void UserDataManager::SetModeContinue(bool state) {
-    _data.continuechallangemode = state;
-    SaveData();
-}
-
-void UserDataManager::SetSkipHomeMenu(bool state) {
-    _data.skipHomeMenu = state;
-    SaveData();
-}
-
-void UserDataManager::SetCurrPlayer(int _playerid) {
-    _data.selectedPlayerID = _playerid;
+    for (const ModeMembers& members : kModeMembers) {
+        *_data.*members.level = 1;
+    }
     SaveData();
 }
 
 void UserDataManager::TrunOutNewBieVisited() {
-    _data.newbieVisited = true;
-    SaveData();
-}
-
-void UserDataManager::SetTargetTime(DateTime target) {
-    _data.targettime = target;
+    _data->newbieVisited = true;
     SaveData();
 }
 
@@ -207,7 +134,7 @@ void UserDataManager::SetPlayDay(int _currDay) {
     if (_currDay > MAX_PLAY_DAYS) {
         return;
     }
-    _data.play_days = _currDay;
+    _data->play_days = _currDay;
     SaveData();
 }
 
@@ -225,16 +152,10 @@ bool UserDataManager::SetAllclear(GD::PLAY_MODE mode) {
     return wasSet;
 }
 
-const UserDataManager::DayCheckData* UserDataManager::GetDayData(int _day) {
-    return _dicData.Find(_dataList.list, _day);
-}
-
 bool UserDataManager::AddDayUnit(int _day, bool _state) {
-    if (_dicData.Contains(_day)) {
+    if (!_days->Add({_day, _state})) {
         return false;
     }
-    _dataList.list.push_back({_day, _state});
-    _dicData.Add(_day, _dataList.list.size() - 1);
     SaveData();
     return true;
 }
@@ -245,12 +166,11 @@ bool UserDataManager::GetDailyCheck(int day) {
 }
 
 void UserDataManager::SetDailyCheckState(int day, bool state) {
-    auto it = std::find_if(_dataList.list.begin(), _dataList.list.end(),
-                           [day](const DayCheckData& d) { return d.whichDay == day; });
-    if (it == _dataList.list.end()) {
+    DayCheckData* entry = _days->Find(day);
+    if (!entry) {
         return;
     }
-    it->isChecked = state;
+    entry->isChecked = state;
     SaveData();
 }
 

@@ -4,18 +4,18 @@
 // Two documents, "User" and "UserDay", rewritten after every change. Static: one per run.
 
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "game/core/DateTime.h"
 #include "game/core/GlobalDefines.h"
-#include "game/data/saved/KeyIndex.h"
+#include "game/data/saved/KeyedList.h"
+#include "game/data/saved/SavedManager.h"
 
 namespace game {
 
-class UserDataManager {
+class UserDataManager : public saved::SavedManager<UserDataManager> {
   public:
-    static constexpr std::string_view KEY_USER = "User";
-    static constexpr std::string_view KEY_USERDAY = "UserDay";
     static constexpr int MAX_PLAY_DAYS = 7;
     static constexpr int ALLCLEAR_LEVEL = 100;
 
@@ -38,57 +38,26 @@ class UserDataManager {
         bool rescuepeople_allclear = false;
         bool killboss_allclear = false;
 
-        template <class Self, class V>
-        static void Members(Self& self, V& v) {
-            v("level", self.level);
-            v("gold", self.gold);
-            v("timeattack_level", self.timeattack_level);
-            v("fevercount_level", self.fevercount_level);
-            v("rescuepeople_level", self.rescuepeople_level);
-            v("killboss_level", self.killboss_level);
-            v("escape_level", self.escape_level);
-            v("selectedPlayerID", self.selectedPlayerID);
-            v("continuechallangemode", self.continuechallangemode);
-            v("skipHomeMenu", self.skipHomeMenu);
-            v("newbieVisited", self.newbieVisited);
-            v("targettime", self.targettime);
-            v("play_days", self.play_days);
-            v("timeattack_allclear", self.timeattack_allclear);
-            v("fevercount_allclear", self.fevercount_allclear);
-            v("rescuepeople_allclear", self.rescuepeople_allclear);
-            v("killboss_allclear", self.killboss_allclear);
-        }
+        HORDE_SAVED_MEMBERS(level, gold, timeattack_level, fevercount_level, rescuepeople_level,
+                            killboss_level, escape_level, selectedPlayerID, continuechallangemode,
+                            skipHomeMenu, newbieVisited, targettime, play_days, timeattack_allclear,
+                            fevercount_allclear, rescuepeople_allclear, killboss_allclear)
+        // Holds gold, the mode levels, the chosen character and the day counter to what the
+        // game can play with.
+        void Validate(saved::DocumentReader& reader);
     };
 
     struct DayCheckData {
         int whichDay = 0;
         bool isChecked = false;
 
-        template <class Self, class V>
-        static void Members(Self& self, V& v) {
-            v("whichDay", self.whichDay);
-            v("isChecked", self.isChecked);
-        }
+        HORDE_SAVED_MEMBERS(whichDay, isChecked)
     };
 
-    struct DataDayCheckList {
-        std::vector<DayCheckData> list;
+    using DataDayCheckList = saved::KeyedList<DayCheckData, &DayCheckData::whichDay, "day">;
 
-        template <class Self, class V>
-        static void Members(Self& self, V& v) {
-            v("list", self.list);
-        }
-    };
-
-    // Reads both documents once (until DeleteData); writes the defaults of what is missing.
-    static void LoadData();
-    // Writes both documents (the store reaches the disk at the end of the frame).
-    static void SaveData();
-    // Deletes both keys and starts again from the defaults.
-    static void DeleteData();
-
-    static const Data& GetData() { return _data; }
-    static void SetGold(int totalGold);
+    static const Data& GetData() { return *_data; }
+    static void SetGold(int totalGold) { Store(_data, &Data::gold, totalGold); }
     static void IncreaseGold(int addGoldAmount);
     // No lower bound: callers check the balance first.
     static void DecreaseGold(int withdrawGoldAmount);
@@ -97,35 +66,33 @@ class UserDataManager {
     // As SetHighLevel, except that NORMAL saves too (debug tools).
     static void SetCheatLevel(int playmode, int newlevel);
     static void ResetModeLevel();
-    static void SetModeContinue(bool state);
-    static void SetSkipHomeMenu(bool state);
-    static void SetCurrPlayer(int _playerid);
+    static void SetModeContinue(bool state) { Store(_data, &Data::continuechallangemode, state); }
+    static void SetSkipHomeMenu(bool state) { Store(_data, &Data::skipHomeMenu, state); }
+    static void SetCurrPlayer(int _playerid) { Store(_data, &Data::selectedPlayerID, _playerid); }
     static void TrunOutNewBieVisited();
-    static void SetTargetTime(DateTime target);
+    static void SetTargetTime(DateTime target) { Store(_data, &Data::targettime, target); }
     // Takes days up to 7; a larger value changes and writes nothing.
     static void SetPlayDay(int _currDay);
     // Whether the mode's all-clear flag was set before; sets it at stage level 100 or above.
     static bool SetAllclear(GlobalDefines::PLAY_MODE mode);
 
-    static const std::vector<DayCheckData>& GetDayDataList() { return _dataList.list; }
-    static const DayCheckData* GetDayData(int _day);
+    static const std::vector<DayCheckData>& GetDayDataList() { return _days->list; }
+    static const DayCheckData* GetDayData(int _day) { return _days->Find(_day); }
     static bool AddDayUnit(int _day, bool _state);
     static bool GetDailyCheck(int day);
     static void SetDailyCheckState(int day, bool state);
 
-    static bool IsLoaded() { return _isLoaded; }
-    // Forgets what was loaded, without touching the store (a fresh run: tests, tools).
-    static void ResetForNewRun();
-
   private:
+    friend SavedManager;
+    // Both documents, written together (the store reaches the disk at the end of the frame).
+    static auto Documents() { return std::tie(_data, _days); }
+    // Reads both documents and writes the defaults of what is missing.
+    static void Read();
     static int* LevelMember(GlobalDefines::PLAY_MODE mode);
     static bool* AllclearMember(GlobalDefines::PLAY_MODE mode);
-    static void IndexDays();
 
-    static bool _isLoaded;
-    static Data _data;
-    static DataDayCheckList _dataList;
-    static saved::KeyIndex _dicData;
+    inline static saved::Document<Data> _data{"UserDataManager", "User"};
+    inline static saved::Document<DataDayCheckList> _days{"UserDataManager", "UserDay"};
 };
 
 }  // namespace game
