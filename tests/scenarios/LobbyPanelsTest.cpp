@@ -447,6 +447,34 @@ TEST_F(LobbyPanels, TheDayAdvancesOnceForEachPassedWait) {
     EXPECT_TRUE(ui->dailyrewardselect->IsShown()) << "the new day opens the panel in the lobby";
 }
 
+// Any launch raises the counter by one at most, also the one that opens a save's first day.
+TEST_F(LobbyPanels, ALaunchRaisesTheDayByOneAtMost) {
+    struct Case {
+        const char* name;
+        int daysBefore;
+        std::int64_t targetFromNow;
+        int daysAfter;
+    };
+    const Case cases[] = {
+        {"day 0, its wait long over", 0, -48 * 3600, 1},
+        {"day 0, its wait not over", 0, 3600, 1},
+        {"day 3, its wait long over", 3, -48 * 3600, 4},
+        {"day 7, the last", 7, -48 * 3600, 7},
+    };
+    for (const Case& c : cases) {
+        UserDataManager::SetPlayDay(c.daysBefore);
+        UserDataManager::SetTargetTime(DailyRewardClock::Now().AddSeconds(c.targetFromNow));
+        game.Restart();
+        ASSERT_TRUE(game.RunUntil([] { return test::GameHarness::InPlayState(State::READY); }, 10.0));
+        game.RunSeconds(0.5);
+        EXPECT_EQ(UserDataManager::GetData().play_days, c.daysAfter) << c.name;
+        if (c.targetFromNow < 0 && c.daysAfter < UserDataManager::MAX_PLAY_DAYS) {
+            EXPECT_GE(DailyRewardClock::SavedTarget().SecondsSince(DailyRewardClock::Now()), 24 * 3600 - 5)
+                << c.name << ": the next day is a whole wait away";
+        }
+    }
+}
+
 TEST_F(LobbyPanels, AnOlderSaveInUniversalTimeIsReadAsTheLocalTimeItMeant) {
     const char* keep = std::getenv("TZ");
     const std::string kept = keep ? keep : "";

@@ -131,6 +131,12 @@ engine::Routine UIPlayManager::LoadDailyReward() {
     // A new player's counter starts at 0, before any day: the first lobby opens day 1.
     if (UserDataManager::GetData().play_days < DailyRewardClock::kFirstDay) {
         UserDataManager::SetPlayDay(DailyRewardClock::kFirstDay);
+        // That is this launch's one step: a wait already over starts afresh instead of
+        // stepping the counter a second time.
+        const DateTime saved = DailyRewardClock::SavedTarget();
+        if (DailyRewardClock::IsSet(saved) && DailyRewardClock::IsPassed(saved, DailyRewardClock::Now())) {
+            TimeCheck();
+        }
     }
 }
 
