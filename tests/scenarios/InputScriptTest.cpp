@@ -47,7 +47,7 @@ TEST(InputScript, AScriptThatIsARecordingOrBrokenIsRefusedWithItsLine) {
         ReadRunFile(write("bad", "horde-runner-recording 1\nbegin\ntap\n"), RunFile::InputScript, r, error));
     EXPECT_NE(error.find("line 3: 'tap' needs a point or an object name"), std::string::npos) << error;
     EXPECT_FALSE(ReadRunFile(dir.path() / "missing", RunFile::Recording, r, error));
-    EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+    EXPECT_NE(error.find("can't open"), std::string::npos) << error;
 }
 
 }  // namespace

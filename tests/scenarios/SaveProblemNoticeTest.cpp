@@ -48,7 +48,8 @@ TEST(SaveProblemNotice, ShowsWhileSavingFailsAndGoesWhenItWorksAgain) {
     ASSERT_TRUE(game.RunUntil([&] { return notice->IsShown(); }, 2.0));
     EXPECT_TRUE(notice->panel->activeSelf());
     EXPECT_NE(notice->txtMessage->text().find("Progress is not being saved"), std::string::npos);
-    EXPECT_NE(notice->txtMessage->text().find("Is a directory"), std::string::npos)
+    EXPECT_NE(notice->txtMessage->text().find("preferences.store.tmp is a folder, not a regular file"),
+              std::string::npos)
         << notice->txtMessage->text();
     EXPECT_TRUE(game.Saw("saving fails ("));
     EXPECT_EQ(GoldOnDisk(game.dataDir()), 0) << "the old file is whole and as it was";

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "engine/app/QuitSignals.h"
+
 namespace engine {
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual bool headless() const = 0;
     // Seconds since the back end started (the real clock, or the simulated one when headless).
@@ -23,12 +25,13 @@ public:
 };
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     explicit HeadlessBackend(int width = 720, int height = 1280, float frameRate = 60.f)
         : width_(width), height_(height), step_(1.f / frameRate) {}
     bool headless() const override { return true; }
     double Now() override { return now_; }
-    bool PollEvents() override { return true; }
+    // A SIGINT or SIGTERM (once QuitSignals are installed) asks to quit.
+    bool PollEvents() override { return QuitSignals::Received() == 0; }
     float NextFrameDelta() override {
         now_ += step_;
         return step_;
@@ -40,7 +43,7 @@ public:
         height_ = height;
     }
 
-private:
+  private:
     int width_;
     int height_;
     float step_;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/input/ScriptedInput.h"
@@ -102,7 +103,8 @@ bool ParseInt(std::string_view text, std::int64_t& out) {
     return ec == std::errc{} && p == text.data() + text.size();
 }
 
-bool ParseFloat(std::string_view text, float& out) {
+// A whole word that reads as a number, finite or not ("nan", "inf" and "1e99" included).
+bool ParseAnyFloat(std::string_view text, float& out) {
     if (text.empty() || text.size() > 64) {
         return false;
     }
@@ -110,6 +112,11 @@ bool ParseFloat(std::string_view text, float& out) {
     char* end = nullptr;
     out = std::strtof(s.c_str(), &end);
     return end == s.c_str() + s.size();
+}
+
+// A finite number: positions, times and axis values are never nan or infinite.
+bool ParseFloat(std::string_view text, float& out) {
+    return ParseAnyFloat(text, out) && std::isfinite(out);
 }
 
 bool ParseUint64Hex(std::string_view text, std::uint64_t& out) {
@@ -156,7 +163,11 @@ bool ParseStep(std::string_view line, InputScriptStep& step, std::string& why) {
         float y = 0.f;
         std::string_view a = NextWord(probe);
         std::string_view b = NextWord(probe);
-        if (ParseFloat(a, x) && ParseFloat(b, y) && Trim(probe).empty()) {
+        if (ParseAnyFloat(a, x) && ParseAnyFloat(b, y) && Trim(probe).empty()) {
+            if (!std::isfinite(x) || !std::isfinite(y)) {
+                why = fmt::format("'{} {}' is not a point on the screen (two finite numbers)", a, b);
+                return false;
+            }
             step.kind = InputScriptStep::Kind::TapAt;
             step.point = Vector2(x, y);
             return true;
@@ -226,6 +237,16 @@ bool ParseStep(std::string_view line, InputScriptStep& step, std::string& why) {
         return step.frames >= 0;
     }
     why = fmt::format("unknown line '{}'", line);
+    return false;
+}
+
+// The first word of a step of the simple form (after an optional "at N").
+bool IsStepWord(std::string_view word) {
+    for (std::string_view step : {"at", "tap", "key", "hold", "wait", "wait-for"}) {
+        if (word == step) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -423,6 +444,8 @@ bool ReadInputRecording(std::string_view text, InputRecording& out, std::string&
     std::size_t eventsAtCount = 0;
     std::size_t deltasAtCount = 0;
     std::int64_t frameAtCount = 0;
+    std::int64_t lastAt = -1;  // the frame of the last "at N" step, and its line
+    int lastAtLine = 0;
     while (!text.empty()) {
         std::size_t nl = text.find('\n');
         if (nl == std::string_view::npos && inBody && IsRecordedLine(text)) {
@@ -463,6 +486,8 @@ bool ReadInputRecording(std::string_view text, InputRecording& out, std::string&
         if (!inBody) {
             if (word == "begin") {
                 inBody = true;
+            } else if (IsStepWord(word) || IsRecordedLine(line)) {
+                return fail(fmt::format("'{}' comes before the 'begin' line that ends the header", line));
             } else {
                 out.header.emplace_back(std::string(word), UnescapeLine(rest));
             }
@@ -513,12 +538,24 @@ bool ReadInputRecording(std::string_view text, InputRecording& out, std::string&
             if (!ParseStep(line, step, why)) {
                 return fail(why);
             }
+            if (step.atFrame >= 0 && step.atFrame < lastAt) {
+                // Steps run in order: an earlier frame would silently mean "at once".
+                return fail(fmt::format("'at {}' comes after 'at {}' (line {}); steps run in order",
+                                        step.atFrame, lastAt, lastAtLine));
+            }
+            if (step.atFrame >= 0) {
+                lastAt = step.atFrame;
+                lastAtLine = lineNo;
+            }
             out.steps.push_back(std::move(step));
         }
     }
     if (!sawMagic) {
         error = "an empty file";
         return false;
+    }
+    if (!inBody) {
+        return fail("the file ends in its header: no 'begin' line");
     }
     if (!out.complete && frameAtCount > 0) {
         // Cut short: keep what the last frame count vouches for (the rest may be half written).

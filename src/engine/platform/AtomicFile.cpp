@@ -6,10 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -68,7 +67,84 @@ bool SyncFolder(const std::filesystem::path& dir, std::string& error) {
     return ok;
 }
 
+// Why a file could not be opened: what lies at its name when that is no regular file (a FIFO,
+// a folder, a link, ...), else the system's reason.
+std::string OpenProblem(std::string_view what, const std::filesystem::path& file, bool followLinks) {
+    const int err = errno;
+    struct stat st {};
+    const int found = followLinks ? ::stat(file.c_str(), &st) : ::lstat(file.c_str(), &st);
+    if (found == 0 && !S_ISREG(st.st_mode)) {
+        return file.string() + " is " + KindOfFile(st.st_mode) + ", not a regular file";
+    }
+    errno = err;
+    return Reason(what, file);
+}
+
+// Reads what `fd` holds, at most `limit` bytes (and one more, to tell whether there was more).
+bool ReadUpTo(int fd, std::size_t limit, std::string& bytes, bool& complete) {
+    // In pieces, so that the buffer grows with what is there rather than with the limit.
+    constexpr std::size_t kPiece = 64 * 1024;
+    bytes.clear();
+    std::size_t got = 0;
+    while (got <= limit) {
+        const std::size_t want = std::min(kPiece, limit + 1 - got);
+        bytes.resize(got + want);
+        const ssize_t n = ::read(fd, bytes.data() + got, want);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    complete = got <= limit;
+    bytes.resize(std::min(got, limit));
+    return true;
+}
+
 }  // namespace
+
+std::string KindOfFile(unsigned mode) {
+    switch (mode & S_IFMT) {
+        case S_IFREG:
+            return "a regular file";
+        case S_IFDIR:
+            return "a folder";
+        case S_IFIFO:
+            return "a FIFO";
+        case S_IFSOCK:
+            return "a socket";
+        case S_IFCHR:
+        case S_IFBLK:
+            return "a device";
+        case S_IFLNK:
+            return "a symbolic link";
+        default:
+            return "not a regular file";
+    }
+}
+
+int OpenRegularFile(const std::filesystem::path& file, int flags, std::string& error, mode_t create) {
+    // Non-blocking, so that opening a FIFO or a device returns at once instead of waiting for a
+    // writer; the flag is dropped again once the file is known to be regular.
+    const int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, create);
+    if (fd < 0) {
+        error = OpenProblem("can't open", file, (flags & O_NOFOLLOW) == 0);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = file.string() + " is " + KindOfFile(st.st_mode) + ", not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
 
 bool CreateFolders(const std::filesystem::path& dir, std::string& error) {
     return MakeFolders(dir, error);
@@ -79,11 +155,13 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     if (!MakeFolders(dir, error)) {
         return false;
     }
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const std::filesystem::path temp = TemporaryFileOf(file);
+    // Created new, never through what lies there: a link planted at the temporary name would
+    // otherwise have the file written wherever it points. One left by a crash is removed first.
+    RemoveTemporaryFile(file);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
-        error = Reason("can't create", temp);
+        error = OpenProblem("can't create", temp, false);
         return false;
     }
     bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -105,46 +183,33 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     return SyncFolder(dir, error);
 }
 
+std::filesystem::path TemporaryFileOf(const std::filesystem::path& file) {
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    return temp;
+}
+
+void RemoveTemporaryFile(const std::filesystem::path& file) {
+    ::unlink(TemporaryFileOf(file).c_str());  // a link itself, never what it points to
+}
+
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = Reason("can't open", file);
-        return false;
-    }
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) {
-        error = Reason("can't read", file);
-        return false;
-    }
-    bytes = std::move(out).str();
-    return true;
+    bool complete = false;
+    return ReadFileStart(file, SIZE_MAX - 1, bytes, complete, error);
 }
 
 bool ReadFileStart(const std::filesystem::path& file, std::size_t limit, std::string& bytes, bool& complete,
                    std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = Reason("can't open", file);
+    const int fd = OpenRegularFile(file, O_RDONLY, error);
+    if (fd < 0) {
         return false;
     }
-    // In pieces, so that the buffer grows with what is there rather than with the limit.
-    constexpr std::size_t kPiece = 64 * 1024;
-    bytes.clear();
-    std::size_t got = 0;
-    while (got <= limit && in) {
-        const std::size_t want = std::min(kPiece, limit + 1 - got);
-        bytes.resize(got + want);
-        in.read(bytes.data() + got, static_cast<std::streamsize>(want));
-        got += static_cast<std::size_t>(in.gcount());
-    }
-    if (in.bad()) {
+    const bool ok = ReadUpTo(fd, limit, bytes, complete);
+    if (!ok) {
         error = Reason("can't read", file);
-        return false;
     }
-    complete = got <= limit;
-    bytes.resize(std::min(got, limit));
-    return true;
+    ::close(fd);
+    return ok;
 }
 
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,

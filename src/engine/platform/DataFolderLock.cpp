@@ -33,9 +33,10 @@ DataFolderLock::Outcome DataFolderLock::Take(const std::filesystem::path& dir) {
         return outcome;
     }
     const std::filesystem::path file = dir / kFileName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Its own regular file: a link there would have the process id written wherever it points.
+    const int fd = OpenRegularFile(file, O_RDWR | O_CREAT | O_NOFOLLOW, error);
     if (fd < 0) {
-        outcome.problem = fmt::format("can't open {}: {}", file.string(), std::strerror(errno));
+        outcome.problem = error;
         return outcome;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -88,6 +88,9 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::Load() {
+    // A temporary file left by a crash (or anything else found at its name) goes first: the
+    // writer creates its own, new.
+    RemoveTemporaryFile(file_);
     std::error_code ec;
     auto status = std::filesystem::symlink_status(file_, ec);
     if (!std::filesystem::exists(status)) {

@@ -18,11 +18,9 @@ namespace {
 std::int64_t ReadWholeNumber(const std::string& flag, const std::string& text, std::int64_t min,
                              std::int64_t max) {
     std::int64_t value = 0;
+    // Written as a plain number: no sign before a positive one, no space, nothing after it.
     const char* first = text.data();
     const char* last = text.data() + text.size();
-    if (!text.empty() && *first == '+') {
-        ++first;
-    }
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (text.empty() || ptr != last || (ec != std::errc{} && ec != std::errc::result_out_of_range)) {
         Refuse(flag, fmt::format("\"{}\" is not a whole number", text));
@@ -39,6 +37,12 @@ std::int64_t ReadWholeNumber(const std::string& flag, const std::string& text, s
         Refuse(flag, fmt::format("{} is not from {} to {}", text, min, max));
     }
     return value;
+}
+
+void RequireText(const std::string& flag, const std::string& text, std::string_view what) {
+    if (text.empty()) {
+        Refuse(flag, fmt::format("the {} is empty", what));
+    }
 }
 
 double ReadFiniteNumber(const std::string& flag, const std::string& text, double min) {

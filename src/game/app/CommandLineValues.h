@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -11,6 +12,9 @@ namespace game {
 // a number or is out of range.
 std::int64_t ReadWholeNumber(const std::string& flag, const std::string& text, std::int64_t min,
                              std::int64_t max);
+
+// Refuses an empty value ("--record: the file name is empty"): `what` names what the text is.
+void RequireText(const std::string& flag, const std::string& text, std::string_view what);
 
 // A finite number of at least `min` (no nan, no infinity).
 double ReadFiniteNumber(const std::string& flag, const std::string& text, double min);

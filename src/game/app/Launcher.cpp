@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <ctime>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/FrameClockBackend.h"
 #include "engine/app/FrameStats.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/WindowedBackend.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -52,6 +54,19 @@ CLI::Option* ValueFlag(CLI::App& app, const std::string& name, const char* type,
         ->type_name(type);
 }
 
+// A flag naming a file, folder or scene: its value may not be empty ("--record \"\"" is refused,
+// as "--record=" is, rather than quietly doing nothing).
+CLI::Option* TextFlag(CLI::App& app, const std::string& name, const char* type, std::string& target,
+                      std::string_view what, const std::string& description) {
+    return ValueFlag(
+        app, name, type,
+        [&target, what](const std::string& flag, const std::string& text) {
+            RequireText(flag, text, what);
+            target = text;
+        },
+        description);
+}
+
 void Configure(CLI::App& app, LaunchOptions& o) {
     app.add_flag("--headless", o.headless, "Run without window or sound on a fixed 60 Hz clock");
     auto* frames = ValueFlag(
@@ -73,17 +88,10 @@ void Configure(CLI::App& app, LaunchOptions& o) {
             o.seed = static_cast<std::uint32_t>(ReadWholeNumber(flag, text, 0, UINT32_MAX));
         },
         "Seed of the random source (repeatable runs)");
-    ValueFlag(
-        app, "--data-dir", "DIR",
-        [&o](const std::string& flag, const std::string& text) {
-            if (text.empty()) {
-                throw CLI::ValidationError(flag, "the folder name is empty");
-            }
-            o.dataDir = text;
-        },
-        "Folder of the saved data");
+    TextFlag(app, "--data-dir", "DIR", o.dataDir, "folder name", "Folder of the saved data");
     app.add_flag("--trace", o.trace, "Print one line per notable event on stdout");
-    app.add_option("--screenshot", o.screenshot, "Write the last frame to FILE as PNG (needs a window)");
+    TextFlag(app, "--screenshot", "FILE", o.screenshot, "file name",
+             "Write the last frame to FILE as PNG (needs a window)");
     app.add_option_function<std::string>(
         "--window",
         [&o](const std::string& text) {
@@ -97,7 +105,7 @@ void Configure(CLI::App& app, LaunchOptions& o) {
     for (std::string_view name : ShowcaseScenes()) {
         scenes += (scenes.empty() ? "" : ", ") + std::string(name);
     }
-    app.add_option("--scene", o.scene, "Start in another scene: " + scenes);
+    TextFlag(app, "--scene", "NAME", o.scene, "scene name", "Start in another scene: " + scenes);
     app.add_flag("--check-content", o.checkContent, "Check the data tables and list every problem");
     auto* mode = app.add_option("--mode", o.mode, "Start a play of this mode")
                      ->check(CLI::IsMember({"survival", "dash", "rescue", "boss", "main"}));
@@ -125,16 +133,13 @@ void Configure(CLI::App& app, LaunchOptions& o) {
            "--ads", o.ads,
            "How the stand-in ads answer a rewarded video: finish (default), skip, fail, notloaded, none")
         ->check(CLI::IsMember({"finish", "skip", "fail", "notloaded", "none"}));
-    auto* record =
-        app.add_option("--record", o.record, "Write the run to FILE, to be played back with --replay")
-            ->type_name("FILE");
+    auto* record = TextFlag(app, "--record", "FILE", o.record, "file name",
+                            "Write the run to FILE, to be played back with --replay");
     auto* input =
-        app.add_option("--input", o.input, "Play the taps and keys of the script FILE")->type_name("FILE");
-    auto* replay =
-        app.add_option("--replay", o.replay,
-                       "Play the recorded run FILE back (with --headless or in a window) and check "
-                       "that its trace comes out the same")
-            ->type_name("FILE");
+        TextFlag(app, "--input", "FILE", o.input, "file name", "Play the taps and keys of the script FILE");
+    auto* replay = TextFlag(app, "--replay", "FILE", o.replay, "file name",
+                            "Play the recorded run FILE back (with --headless or in a window) and check "
+                            "that its trace comes out the same");
     // A replay takes everything that shaped the run from its file.
     for (CLI::Option* shaping : {record, input, frames, seconds, mode, autoplay, app.get_option("--seed"),
                                  app.get_option("--data-dir"), app.get_option("--scene")}) {
@@ -152,6 +157,9 @@ struct Screen {
 std::optional<Screen> OpenScreen(const LaunchOptions& options) {
     Screen screen;
     if (options.headless) {
+        // Ctrl+C or a SIGTERM ends a headless run as its frame limit would (a window hears them
+        // as the platform's quit).
+        engine::QuitSignals::Install();
         screen.backend = std::make_unique<engine::HeadlessBackend>();
         return screen;
     }
@@ -404,6 +412,11 @@ int RunGame(const LaunchOptions& options, RunReplay* replay, const RecordedSetup
         std::cout << "horde-runner: " << stats->Summary() << std::endl;
     }
     const bool saved = ProgressSaved();
+    if (const int signal = engine::QuitSignals::Received()) {
+        std::cerr << "horde-runner: " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
+                  << " received; the run ended after frame " << frames << "\n";
+        return 128 + signal;
+    }
     if (renderer && !options.screenshot.empty() && !renderer->SaveLastFrame(options.screenshot)) {
         return 1;
     }

@@ -138,7 +138,9 @@ void PlayManager::Ready() {
     CurrentState(STATE::READY);
 }
 void PlayManager::StartGame() {
-    CurrentState(STATE::PLAY);
+    if (CanStartPlay()) {
+        CurrentState(STATE::PLAY);
+    }
 }
 void PlayManager::GameOver() {
     EndPlay(false);

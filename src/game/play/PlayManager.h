@@ -112,6 +112,9 @@ class PlayManager : public StateMachines {
     engine::Routine Load();
     void Ready();
     void StartGame();
+    // Whether a play of the current mode can start at the level it would use: false (with a log
+    // and a trace line) when the mode's mission table has no row for it.
+    bool CanStartPlay() const;
     void GameOver();
     void PlayerDestroyed() { GameOver(); }
     void ClearStage();
@@ -147,6 +150,8 @@ class PlayManager : public StateMachines {
     void TutorialCheck();
     // The saved level of a mode (the level its next play uses).
     static int SavedLevelOf(GD::PLAY_MODE mode);
+    // The level the next play of `mode` uses: a continued play's, a --level launch's, or the saved one.
+    int LevelOfNextPlay(GD::PLAY_MODE mode) const;
 
     engine::Routine LoadSounds(int bundleVersion, std::string bgmName);
     engine::Routine LoadTables(int bundleVersion, std::string assetName);

@@ -35,10 +35,30 @@ int PlayManager::SavedLevelOf(GD::PLAY_MODE mode) {
     }
 }
 
-engine::Routine PlayManager::SetEachData() {
+int PlayManager::LevelOfNextPlay(GD::PLAY_MODE mode) const {
     const bool continued = GlobalData::continueData.IsContinuePlay();
     const int continuedLevel = continued ? GlobalData::continueData.GetPlayData().level : 0;
-    currentlevel = continuedLevel > 0 ? continuedLevel : istestplay ? testlevel : SavedLevelOf(_playMode);
+    return continuedLevel > 0 ? continuedLevel : istestplay ? testlevel : SavedLevelOf(mode);
+}
+
+bool PlayManager::CanStartPlay() const {
+    const GD::PLAY_MODE mode = GlobalData::playMode;
+    const int level = LevelOfNextPlay(mode);
+    if (mode == GD::PLAY_MODE::NORMAL || FindStageRow(mode, level)) {
+        return true;
+    }
+    // A play without its row would have no goal (cleared at the first point, with no reward).
+    engine::Log::Error(
+        "PlayManager::StartGame() - the {0} mode has no mission row for level {1}; the play is "
+        "not started",
+        EnumName(mode), level);
+    engine::Trace::Line("play refused {} level {}: no mission row", EnumName(mode), level);
+    return false;
+}
+
+engine::Routine PlayManager::SetEachData() {
+    const bool continued = GlobalData::continueData.IsContinuePlay();
+    currentlevel = LevelOfNextPlay(_playMode);
     UIPlayManager* ui = UIPlayManager::Instance();
     std::optional<StageRow> row = FindStageRow(_playMode, currentlevel);
     engine::Trace::Line("stage {} level {} goal {}", EnumName(_playMode), currentlevel, row ? row->goal : -1);

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -43,6 +44,17 @@ bool KeptFile(const std::string& name) {
     return name.find(engine::PreferenceStore::kFileName) == std::string::npos && name != "preferences.lock" &&
            name != "analytics.jsonl" && name.find(".unreadable") == std::string::npos &&
            name.find('/') == std::string::npos && !name.empty() && name[0] != '.';
+}
+
+// The name of a recorded data file (the first word of a "file" header value), when a replay
+// may write it; else false with the reason.
+bool RecordedFileName(const std::string& entry, std::string& name, std::string& error) {
+    name = entry.substr(0, entry.find(' '));
+    if (!KeptFile(name)) {
+        error = fmt::format("the recording names a data file \"{}\" a replay does not write", name);
+        return false;
+    }
+    return true;
 }
 
 template <class N>
@@ -94,7 +106,8 @@ RunRecorder::Header RecordingHeader(const RecordedSetup& s) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::DataDir(), ec)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(ec) && KeptFile(name) && entry.file_size(ec) <= kMaxKeptFile) {
+        if (entry.symlink_status(ec).type() == std::filesystem::file_type::regular && KeptFile(name) &&
+            entry.file_size(ec) <= kMaxKeptFile) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream bytes;
             bytes << in.rdbuf();
@@ -106,15 +119,13 @@ RunRecorder::Header RecordingHeader(const RecordedSetup& s) {
 
 bool ReadRunFile(const std::filesystem::path& file, RunFile kind, engine::InputRecording& out,
                  std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = fmt::format("{}: cannot be read ({})", file.string(), std::strerror(errno));
+    // A regular file only: a folder is no script, and a FIFO or a device would never end.
+    std::string text;
+    if (!engine::ReadWholeFile(file, text, error)) {
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string why;
-    if (!engine::ReadInputRecording(text.str(), out, why)) {
+    if (!engine::ReadInputRecording(text, out, why)) {
         error = fmt::format("{}: {}", file.string(), why);
         return false;
     }
@@ -156,16 +167,20 @@ bool ReadSetup(const engine::InputRecording& r, RecordedSetup& s, std::string& e
     }
     s.clockStart = start;
     s.utcOffset = offset;
+    std::string name;
+    for (const std::string& entry : r.FindAll("file")) {
+        if (!RecordedFileName(entry, name, error)) {
+            return false;
+        }
+    }
     return true;
 }
 
-std::filesystem::path MakeReplayDataDir(const engine::InputRecording& r, std::string& error) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "horde-replay-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        error = fmt::format("cannot make a data folder for the replay: {}", std::strerror(errno));
-        return {};
-    }
-    std::filesystem::path dir = pattern;
+namespace {
+
+// Fills a replay's data folder with the recorded store and data files; false with the reason.
+bool WriteRecordedData(const engine::InputRecording& r, const std::filesystem::path& dir,
+                       std::string& error) {
     {
         engine::PreferenceStore store(dir / engine::PreferenceStore::kFileName);
         for (const std::string& entry : r.FindAll("store")) {
@@ -175,22 +190,38 @@ std::filesystem::path MakeReplayDataDir(const engine::InputRecording& r, std::st
         }
         if (!store.Flush()) {
             error = "cannot write the recorded saved data";
-            return {};
+            return false;
         }
     }
     for (const std::string& entry : r.FindAll("file")) {
         const std::size_t space = entry.find(' ');
-        const std::string name = entry.substr(0, space);
-        if (!KeptFile(name) || name == "." || name == "..") {
-            error = fmt::format("the recording names a data file \"{}\" a replay does not write", name);
-            return {};
+        std::string name;
+        if (!RecordedFileName(entry, name, error)) {
+            return false;
         }
         std::ofstream out(dir / name, std::ios::binary);
         out << (space == std::string::npos ? std::string() : entry.substr(space + 1));
         if (!out) {
             error = fmt::format("cannot write the recorded data file {}", name);
-            return {};
+            return false;
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path MakeReplayDataDir(const engine::InputRecording& r, std::string& error) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "horde-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        error = fmt::format("cannot make a data folder for the replay: {}", std::strerror(errno));
+        return {};
+    }
+    const std::filesystem::path dir = pattern;
+    if (!WriteRecordedData(r, dir, error)) {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);  // nothing of a refused replay stays behind
+        return {};
     }
     return dir;
 }

@@ -1,8 +1,10 @@
 #include "game/services/LocalAnalyticsAdapter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -13,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Paths.h"
 
 namespace game {
@@ -27,9 +30,14 @@ std::string UtcNow() {
     return text;
 }
 
-// True when the file is empty or missing, or ends with a line break.
+// The file is opened only when it is a regular file of its own (no link followed), without
+// waiting on a FIFO: anything else would block the start or write outside the data folder.
+constexpr int kOpenForAppend = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW;
+
+// True when the file is empty, missing or no regular file, or ends with a line break.
 bool EndsWithLineBreak(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string error;
+    const int fd = engine::OpenRegularFile(file, O_RDONLY | O_NOFOLLOW, error);
     if (fd < 0) {
         return true;
     }
@@ -58,6 +66,14 @@ void LocalAnalyticsAdapter::Initialize() {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     initialized_ = true;
+    struct stat found {};
+    if (::lstat(file_.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) {
+        failed_ = true;  // said here, once, instead of at the first event
+        engine::Log::Error(
+            "LocalAnalyticsAdapter::Initialize() - {0} is {1}, not a regular file; the events are not kept",
+            file_.string(), engine::KindOfFile(found.st_mode));
+        return;
+    }
     // A line cut short by a crash must not run into the first line of this run.
     if (!EndsWithLineBreak(file_)) {
         Append("\n");
@@ -84,22 +100,22 @@ void LocalAnalyticsAdapter::LogCustomEvent(const std::string& category, const st
 }
 
 bool LocalAnalyticsAdapter::Append(const std::string& line) {
-    const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    std::string error;
+    const int fd = engine::OpenRegularFile(file_, kOpenForAppend, error);
     bool ok = fd >= 0;
-    int error = ok ? 0 : errno;
     if (ok) {
         const ssize_t written = ::write(fd, line.data(), line.size());
         if (written != static_cast<ssize_t>(line.size())) {
             ok = false;
-            error = written < 0 ? errno : ENOSPC;
+            error = fmt::format("can't write {}: {}", file_.string(),
+                                std::strerror(written < 0 ? errno : ENOSPC));
         }
         ::close(fd);
     }
     if (!ok && !failed_) {
         // Said once; the game never waits on analytics, the events are dropped.
         failed_ = true;
-        engine::Log::Error("LocalAnalyticsAdapter::LogCustomEvent() - can't write {0}: {1}", file_.string(),
-                           std::strerror(error));
+        engine::Log::Error("LocalAnalyticsAdapter::LogCustomEvent() - {0}; the events are not kept", error);
     }
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "game/services/LocalGamesService.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -31,14 +32,39 @@ LocalGamesService::LocalGamesService(std::filesystem::path file) : file_(std::mo
     Load();
 }
 
+// The document is read the way the preference store is: its first bytes, then its size, and
+// only then all of it, so a large file that is no such document is never read whole.
+bool LocalGamesService::ReadDocument(std::string& bytes, std::string& error) const {
+    bool complete = false;
+    if (!engine::ReadFileStart(file_, kHeaderBytes, bytes, complete, error)) {
+        return false;
+    }
+    const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos ? complete : bytes[first] != '{') {
+        error = "it does not start like the service's document";
+        return false;
+    }
+    if (!engine::ReadFileStart(file_, kMaxBytes, bytes, complete, error)) {
+        return false;
+    }
+    if (!complete) {
+        error = fmt::format("it is larger than {} MB, far more than the service's document can be",
+                            kMaxBytes >> 20);
+        return false;
+    }
+    return true;
+}
+
 void LocalGamesService::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) {
         return;
     }
+    // A temporary file left by a crash goes first: the next save creates its own.
+    engine::RemoveTemporaryFile(file_);
     std::string bytes;
     std::string error;
-    bool ok = engine::ReadWholeFile(file_, bytes, error);
+    bool ok = ReadDocument(bytes, error);
     if (ok) {
         try {
             const auto doc = nlohmann::json::parse(bytes);
@@ -52,8 +78,7 @@ void LocalGamesService::Load() {
                     scores.push_back(
                         Score{s.at("score").get<std::int64_t>(), s.value("time", std::string())});
                 }
-                std::stable_sort(scores.begin(), scores.end(),
-                                 [](const Score& a, const Score& b) { return a.value > b.value; });
+                KeepBest(id, scores);
             }
         } catch (const nlohmann::json::exception& e) {
             ok = false;
@@ -65,6 +90,23 @@ void LocalGamesService::Load() {
     if (ok) {
         return;
     }
+    MoveAside(error);
+}
+
+// A board shows its ten best; more in the document (written by hand or by another program) are
+// dropped, so the document is not rewritten with all of them at every finish.
+void LocalGamesService::KeepBest(const std::string& id, std::vector<Score>& scores) const {
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const Score& a, const Score& b) { return a.value > b.value; });
+    if (scores.size() > kLeaderboardSize) {
+        engine::Log::Warning(
+            "LocalGamesService: leaderboard {0} in {1} holds {2} scores; keeping the {3} best", id,
+            file_.string(), scores.size(), kLeaderboardSize);
+        scores.resize(kLeaderboardSize);
+    }
+}
+
+void LocalGamesService::MoveAside(const std::string& error) {
     // Kept aside as it was, so nothing is lost; the service starts empty.
     const std::string stamp = file_.string() + ".unreadable-" + UtcStamp("%Y%m%dT%H%M%SZ");
     std::string moveError;

@@ -1,7 +1,8 @@
 #pragma once
 // The games service of this build: achievements and the leaderboard kept in a document in the
 // data folder ("games-service.json"), written atomically after every change. A document that
-// cannot be read is moved aside (never overwritten) and the service starts empty.
+// cannot be read (no regular file, not JSON, or larger than any such document) is moved aside
+// (never overwritten) and the service starts empty. A board keeps its ten best scores.
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,10 @@ class LocalGamesService {
   public:
     static constexpr const char* kFileName = "games-service.json";
     static constexpr std::size_t kLeaderboardSize = 10;
+    // Far more than the document holds (ten achievements, ten scores a board: a few kilobytes);
+    // a larger file is not read at all.
+    static constexpr std::size_t kMaxBytes = 1u << 20;
+    static constexpr std::size_t kHeaderBytes = 64;
 
     struct Achievement {
         std::string id;
@@ -45,6 +50,9 @@ class LocalGamesService {
 
   private:
     void Load();
+    bool ReadDocument(std::string& bytes, std::string& error) const;
+    void KeepBest(const std::string& id, std::vector<Score>& scores) const;
+    void MoveAside(const std::string& error);
     void Save() const;
 
     std::filesystem::path file_;

@@ -126,6 +126,21 @@ TEST(InputRecording, WrongFilesSayWhatIsWrongAndWhere) {
         {"horde-runner-recording 1\nbegin\nkey Hyper\n", "'Hyper' is not a key name"},
         {"horde-runner-recording 1\nbegin\nat soon tap 1 2\n", "'at' needs a frame number"},
         {"horde-runner-recording 1\nbegin\nwait\n", "'wait' needs a number of frames"},
+        {"horde-runner-recording 1\ntap 10 20\nwait 5\n",
+         "line 2: 'tap 10 20' comes before the 'begin' line that ends the header"},
+        {"horde-runner-recording 1\nseed 4\nt [frame 0 t=0.00] scene loaded Initialize\n",
+         "line 3: 't [frame 0 t=0.00] scene loaded Initialize' comes before the 'begin' line"},
+        {"horde-runner-recording 1\nseed 4\n", "line 2: the file ends in its header: no 'begin' line"},
+        {"horde-runner-recording 1\nbegin\ntap nan nan\n", "line 3: 'nan nan' is not a point on the screen"},
+        {"horde-runner-recording 1\nbegin\ntap inf -inf\n",
+         "line 3: 'inf -inf' is not a point on the screen"},
+        {"horde-runner-recording 1\nbegin\ntap 1e39 5\n", "line 3: '1e39 5' is not a point on the screen"},
+        {"horde-runner-recording 1\nbegin\ne 5 touch-down 1 nan 480\n",
+         "line 3: not an input event: 'touch-down 1 nan 480'"},
+        {"horde-runner-recording 1\nbegin\ne 5 mouse-wheel 1 1 inf 0\n", "line 3: not an input event"},
+        {"horde-runner-recording 1\nbegin\ne 5 pad-axis 0 LeftX -nan\n", "line 3: not an input event"},
+        {"horde-runner-recording 1\nbegin\nat 300 tap 1 2\nwait 4\nat 100 key Space\n",
+         "line 5: 'at 100' comes after 'at 300' (line 3); steps run in order"},
     };
     for (const Case& c : cases) {
         InputRecording r;

@@ -34,7 +34,19 @@ TEST(CommandLine, WrongFlagsAreRefusedWithOneLineEach) {
         {{"--seed", "4294967296"}, "--seed: 4294967296 is not from 0 to 4294967295"},
         {{"--mode", "boss", "--level", "0"}, "--level: 0 is not from 1 to 100"},
         {{"--mode", "boss", "--level", "ten"}, "--level: \"ten\" is not a whole number"},
+        {{"--frames", "+5"}, "--frames: \"+5\" is not a whole number"},
+        {{"--seed", " 5"}, "--seed: \" 5\" is not a whole number"},
+        {{"--seconds", "+2"}, "--seconds: \"+2\" is not a number"},
         {{"--data-dir", ""}, "--data-dir: the folder name is empty"},
+        {{"--replay", ""}, "--replay: the file name is empty"},
+        {{"--record", ""}, "--record: the file name is empty"},
+        {{"--input", ""}, "--input: the file name is empty"},
+        {{"--screenshot", ""}, "--screenshot: the file name is empty"},
+        {{"--scene", ""}, "--scene: the scene name is empty"},
+        {{"--record="}, "--record: 1 required FILE missing"},
+        {{"--mode", ""}, "--mode:  not in"},
+        {{"--ads", ""}, "--ads:  not in"},
+        {{"--window", ""}, "--window: expects WxH"},
         {{"--level", "5"}, "--level requires --mode"},
         {{"--plays", "3"}, "--plays requires --autoplay"},
         {{"--autoplay-continue"}, "--autoplay-continue requires --autoplay"},
@@ -76,9 +88,11 @@ TEST(CommandLine, GoodValuesAreRead) {
     EXPECT_EQ(parsed.options->plays, 0);
     EXPECT_TRUE(parsed.options->autoplayContinue);
     EXPECT_EQ(parsed.options->dataDir, "some dir");
-    auto frames = game::ParseCommandLine({"--frames", "+0"});
+    auto frames = game::ParseCommandLine({"--frames", "0", "--record", "run.rec", "--scene", "items"});
     ASSERT_TRUE(frames.options);
     EXPECT_EQ(frames.options->frames, 0);
+    EXPECT_EQ(frames.options->record, "run.rec");
+    EXPECT_EQ(frames.options->scene, "items");
 }
 
 }  // namespace

@@ -54,9 +54,13 @@ TEST(LocalGamesService, AnyPositiveProgressCompletesAnAchievementOnce) {
 TEST(LocalGamesService, AnUnreadableDocumentIsKeptAsideAndTheServiceStartsEmpty) {
     test::TempDir dir;
     const auto file = dir.path() / LocalGamesService::kFileName;
-    for (const char* bad :
-         {"{\"achievements\": [", "{\"achievements\": {\"a\": {\"completed\": \"yes\"}}}"}) {
-        SCOPED_TRACE(bad);
+    // Larger than any such document: kept aside without being read whole.
+    const std::string huge = "{\"achievements\": {}, \"leaderboards\": {\"x\": [" +
+                             std::string(LocalGamesService::kMaxBytes, ' ') + "]}}";
+    for (const std::string& bad : {std::string("{\"achievements\": ["),
+                                   std::string("{\"achievements\": {\"a\": {\"completed\": \"yes\"}}}"),
+                                   std::string("[\"not\", \"an object\"]") + std::string(100, ' '), huge}) {
+        SCOPED_TRACE(bad.substr(0, 60));
         // The second one likely comes in the same second as the first: its name must not collide.
         std::ofstream(file) << bad;
         LocalGamesService service(file);
@@ -67,6 +71,27 @@ TEST(LocalGamesService, AnUnreadableDocumentIsKeptAsideAndTheServiceStartsEmpty)
         service.ReportAchievementProgress("a", 1);
         EXPECT_TRUE(LocalGamesService(file).IsCompleted("a")) << "a fresh document is written";
     }
+}
+
+// A document with more than ten scores on a board (from another program, or edited) keeps the
+// ten best, and the next write holds only those.
+TEST(LocalGamesService, ADocumentWithMoreScoresThanABoardShowsKeepsItsTenBest) {
+    test::TempDir dir;
+    const auto file = dir.path() / LocalGamesService::kFileName;
+    std::string list;
+    for (int s = 1; s <= 500; ++s) {
+        list += (list.empty() ? "" : ",") + std::string("{\"score\":") + std::to_string(s * 7 % 501) + "}";
+    }
+    std::ofstream(file) << "{\"achievements\":{},\"leaderboards\":{\"leaderboard_score\":[" << list << "]}}";
+    LocalGamesService service(file);
+    EXPECT_TRUE(service.movedAside().empty());
+    EXPECT_EQ(Scores(service), (std::vector<std::int64_t>{500, 499, 498, 497, 496, 495, 494, 493, 492, 491}));
+    service.ReportLeaderboardScore("leaderboard_score", 1000);
+    EXPECT_EQ(Scores(LocalGamesService(file)),
+              (std::vector<std::int64_t>{1000, 500, 499, 498, 497, 496, 495, 494, 493, 492}));
+    std::ifstream written(file);
+    const std::string text(std::istreambuf_iterator<char>(written), {});
+    EXPECT_LT(text.size(), 2000u) << "ten scores written, not five hundred";
 }
 
 }  // namespace

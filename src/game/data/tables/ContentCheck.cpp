@@ -25,6 +25,8 @@ constexpr float kSpawnReach = 100.f;
 // Jane's fever gauge fills in the level's fill time minus 5 seconds.
 constexpr float kJaneFillBonus = 5.f;
 constexpr int kDailyRewardDays = 7;
+// Every mode is played from level 1 to level 100; a table may go on beyond.
+constexpr int kStageLevels = 100;
 
 class Report {
   public:
@@ -107,6 +109,24 @@ void Name(std::map<int, NamedId>& into, int id, std::string_view table, int row,
     }
 }
 
+// One line for each run of levels from 1 to `last` that has no row.
+void ReportMissingLevels(Report& report, std::string_view table, const std::set<int>& levels, int last) {
+    for (int level = 1; level <= last; ++level) {
+        if (levels.contains(level)) {
+            continue;
+        }
+        int end = level;
+        while (end < last && !levels.contains(end + 1)) {
+            ++end;
+        }
+        const std::string missing = end == level ? fmt::format("no row for level {}", level)
+                                                 : fmt::format("no rows for levels {} to {}", level, end);
+        report.Add(table, 0, "level",
+                   fmt::format("{}: levels must run from 1 to {} without gaps", missing, kStageLevels));
+        level = end;
+    }
+}
+
 template <class Row>
 void CheckMissionRows(Report& report, std::string_view table, GD::PLAY_MODE mode,
                       const std::vector<Row>& rows, MissionUse& use) {
@@ -141,12 +161,7 @@ void CheckMissionRows(Report& report, std::string_view table, GD::PLAY_MODE mode
             Name(use.zombies, id, table, n, "enemyIDs");
         }
     }
-    for (int level = 1; level <= *levels.rbegin(); ++level) {
-        if (!levels.contains(level)) {
-            report.Add(table, 0, "level",
-                       fmt::format("no row for level {}: levels must run from 1 without gaps", level));
-        }
-    }
+    ReportMissingLevels(report, table, levels, std::max(kStageLevels, *levels.rbegin()));
     if (*levels.begin() < 1) {
         report.Add(table, 0, "level", fmt::format("level {} is below 1", *levels.begin()));
     }

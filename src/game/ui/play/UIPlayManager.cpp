@@ -535,6 +535,10 @@ bool UIPlayManager::PlayRewardedVideo(const VideoCallback& callback) {
 // ---- forwards --------------------------------------------------------------------------------
 
 void UIPlayManager::OnClickStartBtn() {
+    PlayManager* pm = PlayManager::Instance();
+    if (pm && !pm->CanStartPlay()) {
+        return;  // the lobby stays as it is
+    }
     // Whatever lobby panel is open closes as the play starts.
     if (modeselect) {
         modeselect->CloseForPlay();
@@ -551,7 +555,7 @@ void UIPlayManager::OnClickStartBtn() {
         startMenu->InactiveStartBtn();
     }
     CloseStartMenu();
-    if (PlayManager* pm = PlayManager::Instance()) {
+    if (pm) {
         pm->StartGame();
     }
 }

@@ -112,6 +112,7 @@ TEST(ContentCheckTest, RulesOnRows) {
     ASSERT_TRUE(read.empty()) << Lines(read);
 
     content.timeAttack.erase(content.timeAttack.begin() + 9);  // level 10
+    content.feverCount.resize(50);                             // levels 51 to 100
     content.killBoss[19].bossIDs = {};                         // level 20
     content.escape[4].bossID = 99;                             // level 5
     content.escape[10].maxDashCount = content.escape[10].minDashCount;
@@ -127,7 +128,10 @@ TEST(ContentCheckTest, RulesOnRows) {
 
     const ContentProblems problems = CheckTableContent(content);
     const char* expected[] = {
-        "TableMissionTimeAttack column level: no row for level 10: levels must run from 1 without gaps",
+        "TableMissionTimeAttack column level: no row for level 10: levels must run from 1 to 100 without "
+        "gaps",
+        "TableMissionFeverCount column level: no rows for levels 51 to 100: levels must run from 1 to 100 "
+        "without gaps",
         "TableMissionKillBoss row 20, column bossIDs: no boss: the stage could never be cleared",
         "TableEnemy column id: no row for enemy 99 (named by TableMissionEscape row 5, column bossID)",
         "TableEnemyBossLevel column level: no row for boss 99 at level 5 (named by TableMissionEscape row 5, "
