@@ -5,8 +5,8 @@
 #include "game/core/GlobalData.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/play/PlayManager.h"
-#include "game/services/GamesServiceIds.h"
 #include "game/services/GamesServiceAdapter.h"
+#include "game/services/GamesServiceIds.h"
 #include "game/services/SocialManager.h"
 #include "game/ui/lobby/UIDailyRewardSelect.h"
 #include "game/ui/play/StartMenu.h"
@@ -101,6 +101,45 @@ TEST(Social, FailingLevelFiftyDoesNotCompleteItAndClearingItPaysTheReward) {
     EXPECT_EQ(PlayManager::Instance()->achi_Reward, 1000);
     EXPECT_TRUE(UIPlayManager::Instance()->finishMenu->achiRewardObj->activeSelf()) << "the message shows";
     EXPECT_EQ(UserDataManager::GetData().gold, goldBefore + pm->totalGold + pm->rewardcoin + 1000);
+}
+
+// A play launched at a chosen level (--mode survival --level N) on a save at another level.
+TEST(Social, TheAchievementsCountTheLevelsTheSaveHasClearedAndThePlaysClear) {
+    struct Case {
+        const char* name;
+        int savedLevel;  // the level the save plays next
+        int playLevel;
+        bool clear;
+        bool done50;
+    };
+    const Case cases[] = {
+        {"level 51 failed on a new save", 1, 51, false, false},
+        {"level 51 failed after clearing 50", 51, 51, false, true},
+        {"level 50 failed", 50, 50, false, false},
+        {"level 90 failed after clearing 60", 61, 90, false, true},
+        {"level 50 cleared", 50, 50, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GameHarness game;
+        GlobalData::LoadAllData();  // as the launcher does for --mode and --level
+        UserDataManager::SetHighLevel(PLAY_MODE::SURVIVAL, c.savedLevel);
+        GlobalData::playMode = PLAY_MODE::SURVIVAL;
+        PlayManager::SetLaunchPlay(PLAY_MODE::SURVIVAL, c.playLevel);
+        ASSERT_TRUE(game.RunUntil([] { return GlobalData::isNowReadyToPlay; }, 12.0));
+        PlayManager* pm = PlayManager::Instance();
+        if (c.clear) {
+            pm->SetGoal(pm->stageGoal);
+            pm->ClearStage();
+        } else {
+            pm->GameOver();
+            ASSERT_TRUE(game.RunUntil([] { return InPlayState(State::CONTINUE_MENU); }, 3.0));
+            UIContinueMenu::Instance()->toNewGame->Press();
+        }
+        ASSERT_TRUE(game.RunUntil([] { return InPlayState(State::FINISH_MENU); }, 3.0));
+        EXPECT_EQ(Completed(GPGSIds::achievement_clear_level_50_in_survival_mode), c.done50);
+        EXPECT_FALSE(Completed(GPGSIds::achievement_clear_level_100_in_survival_mode));
+    }
 }
 
 TEST(Social, TheStartMenuButtonsOpenThePanelAndEscapeClosesItAlone) {

@@ -180,6 +180,8 @@ class PlayManager : public StateMachines {
     void ServicesAtPlayStart();
     void ServicesAtFinish();
     void ReportToSocial();
+    // The highest level of the play's mode that the save (and this play) has cleared.
+    int HighestClearedLevel() const;
 
     void AndroidInputUpdate();
     void SetDropItemPosition();

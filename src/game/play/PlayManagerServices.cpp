@@ -1,5 +1,7 @@
 // The play manager's calls to the platform services: ad placements and analytics events at
 // the first load of a run, the lobby, the start of a play and the finish menu.
+#include <algorithm>
+
 #include "game/actors/player/PlayerManager.h"
 #include "game/core/GlobalData.h"
 #include "game/data/tables/TablePlayer.h"
@@ -47,11 +49,17 @@ void PlayManager::ServicesAtPlayStart() {
 }
 
 void PlayManager::ReportToSocial() {
-    // The level the achievements count is the highest one cleared: failing level 50 has
-    // cleared 49.
     if (SocialManager* social = SocialManager::Instance()) {
-        social->UpdateSocial(_playMode, score, _isModeClear ? currentlevel : currentlevel - 1);
+        social->UpdateSocial(_playMode, score, HighestClearedLevel());
     }
+}
+
+int PlayManager::HighestClearedLevel() const {
+    // The achievements count the highest level cleared: every level below the one the save
+    // plays next, and the stage this play has just cleared. A failed play clears nothing, so
+    // failing a stage chosen past the save's reach (--level) counts no more than the save has.
+    const int saved = SavedLevelOf(_playMode) - 1;
+    return std::max(0, _isModeClear ? std::max(saved, currentlevel) : saved);
 }
 
 void PlayManager::ServicesAtFinish() {
