@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "game/content/BossLifePanel.h"
 #include "game/content/BossTemplates.h"
 #include "game/content/FeverHud.h"
@@ -179,8 +180,10 @@ StartMenu* BuildStartMenu(Transform* canvas) {
                                      TextId::RETRY, startColor, 46);
     menu->missionBtnFinish = LocalizedButton(
         t, "ModeFinishBtn", Layout::At(0.5f, 0.f, -160.f, 220.f, 300.f, 96.f), TextId::MODES, secondary);
-    menu->homeBtnOnFinish = LocalizedButton(t, "HomeBtn", Layout::At(0.5f, 0.f, 160.f, 220.f, 300.f, 96.f),
-                                            TextId::HOME, secondary);
+    // The finish form keeps Characters beside Modes; Home takes the row of the social buttons,
+    // which the finish form hides.
+    menu->homeBtnOnFinish = LocalizedButton(t, "HomeBtn", Layout::At(0.5f, 0.f, 0.f, 110.f, 300.f, 80.f),
+                                            TextId::HOME, secondary, 30);
     for (auto* b : {menu->toNextGameBtn.get(), menu->retryBtn.get(), menu->missionBtnFinish.get(),
                     menu->homeBtnOnFinish.get()}) {
         b->gameObject().SetActive(false);
@@ -254,22 +257,37 @@ UIContinueMenu* BuildContinueMenu(Transform* canvas) {
 }
 
 UIFinishMenu* BuildFinishMenu(Transform* canvas) {
-    GameObject* root = ui::Node(canvas, "FinishMenu", Layout::At(0.5f, 0.5f, 0.f, 170.f, 620.f, 520.f));
-    ui::Panel(&root->transform(), "Back", Layout::Fill(), pal::kPanel);
+    // The panel hangs from its top edge and is as tall as the groups it shows: a column that
+    // closes up over the groups a play's result hides.
+    GameObject* root = ui::Node(canvas, "FinishMenu",
+                                Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.f}, {0.f, 430.f}, {620.f, 0.f}});
+    engine::ui::Image* back =
+        ui::Panel(&root->transform(), "Back",
+                  Layout{{0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f}}, pal::kPanel);
+    auto* column = back->gameObject().AddComponent<engine::ui::LayoutGroup>();
+    column->SetAxis(engine::ui::LayoutGroup::Axis::Vertical);
+    column->SetSpacing(6.f);
+    column->SetPadding({0.f, 0.f, 18.f, 30.f});
+    column->SetAlignment(engine::ui::LayoutGroup::Alignment::Center);
+    column->SetFitContent(true);
     auto* menu = root->AddComponent<UIFinishMenu>();
-    Transform* t = &root->transform();
-    menu->txtClearOrFailed = ui::Label(t, "Result", Layout::Top(100.f, 16.f), "", 64, pal::kText);
-    GameObject* score = ui::Node(t, "Score", Layout::At(0.5f, 0.5f, 0.f, 20.f, 540.f, 170.f));
+    Transform* t = &back->transform();
+    auto row = [](float w, float h) {
+        return Layout{{0.5f, 1.f}, {0.5f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {w, h}};
+    };
+    menu->txtClearOrFailed = ui::Label(t, "Result", row(580.f, 90.f), "", 64, pal::kText);
+    menu->txtStage = ui::Label(t, "Stage", row(560.f, 44.f), "", 30, pal::kMuted);
+    GameObject* score = ui::Node(t, "Score", row(540.f, 170.f));
     menu->score = score;
     menu->scoretxt = ui::Label(&score->transform(), "Label", Layout::Top(44.f), "", 30, pal::kMuted);
     menu->totalScore = ui::Label(&score->transform(), "Value", Layout::At(0.5f, 0.5f, 0.f, 0.f, 520.f, 70.f),
                                  "0", 62, pal::kText);
     menu->bestScore = ui::Label(&score->transform(), "Best", Layout::Bottom(38.f), "", 28, pal::kMuted);
-    GameObject* reward = ui::Node(t, "Reward", Layout::At(0.5f, 0.5f, 0.f, 40.f, 540.f, 70.f));
+    GameObject* reward = ui::Node(t, "Reward", row(540.f, 56.f));
     menu->reward = reward;
     Localize(ui::Label(&reward->transform(), "Label", Layout::Fill(), "", 40, pal::kGood), TextId::REWARD);
     reward->SetActive(false);
-    GameObject* coin = ui::Node(t, "Coin", Layout::At(0.5f, 0.f, 0.f, 80.f, 320.f, 64.f));
+    GameObject* coin = ui::Node(t, "Coin", row(260.f, 64.f));
     menu->coinGroup = coin;
     ui::Icon(&coin->transform(), "Icon",
              Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.f}, {54.f, 54.f}}, SpriteShape::Coin,
@@ -277,7 +295,7 @@ UIFinishMenu* BuildFinishMenu(Transform* canvas) {
     menu->totalCoin = ui::Label(&coin->transform(), "Amount",
                                 Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {32.f, 0.f}, {-64.f, 0.f}}, "",
                                 46, pal::kGold, TextAlignment::MiddleLeft);
-    GameObject* achi = ui::Node(t, "Achievement", Layout::Bottom(60.f, -70.f));
+    GameObject* achi = ui::Node(t, "Achievement", row(540.f, 56.f));
     menu->achiRewardObj = achi;
     menu->txtAchi_message =
         ui::Label(&achi->transform(), "Message",

@@ -6,6 +6,8 @@
 #include "game/core/GlobalData.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/data/saved/UserScoreDataManager.h"
+#include "game/data/tables/TableMode.h"
+#include "game/data/tables/TextIds.h"
 #include "game/play/PlayManager.h"
 #include "game/play/ScoreController.h"
 #include "game/ui/play/UIPlayManager.h"
@@ -34,22 +36,42 @@ void UIFinishMenu::WriteBestScore() {
     bestScore->SetText(best ? fmt::format("{0} : {1}", Lang(GD::BESTSCORE_LANGID), best->highscore) : "");
 }
 
+void UIFinishMenu::WriteStage() {
+    if (!txtStage) {
+        return;
+    }
+    PlayManager* pm = PlayManager::Instance();
+    const int level = pm ? pm->currentlevel : 0;
+    // The main mode counts stages, as its HUD and the start menu do; the side modes name themselves.
+    if (GlobalData::playMode == GD::PLAY_MODE::MAIN) {
+        txtStage->SetText(fmt::format("{0} {1}", Lang(GD::STAGE_LANGID), level));
+        return;
+    }
+    std::string mode;
+    if (TableMode* table = TableMode::Instance()) {
+        if (const auto* row = table->GetDataByID(static_cast<int>(GlobalData::playMode))) {
+            mode = Lang(row->langNameID);
+        }
+    }
+    txtStage->SetText(fmt::format("{0}  \u00B7  {1} {2}", mode, Lang(TextId::LEVEL), level));
+}
+
 void UIFinishMenu::Show() {
     gameObject().SetActive(true);
     PlayManager* pm = PlayManager::Instance();
     const bool clear = pm && pm->IsModeClear();
+    // Every mode says how the play ended, the main mode too.
+    if (txtClearOrFailed) {
+        txtClearOrFailed->gameObject().SetActive(true);
+        txtClearOrFailed->SetText(Lang(clear ? GD::MISSIONCLEAR_LANGID : GD::MISSIONFAILED_LANGID));
+        txtClearOrFailed->SetColor(engine::Color::White());
+    }
+    WriteStage();
     if (GlobalData::playMode == GD::PLAY_MODE::MAIN) {
-        if (txtClearOrFailed) {
-            txtClearOrFailed->gameObject().SetActive(false);
-        }
         if (scoretxt) {
             scoretxt->SetText(Lang(GD::SCORE_LANGID));
         }
         WriteBestScore();
-    } else if (txtClearOrFailed) {
-        txtClearOrFailed->gameObject().SetActive(true);
-        txtClearOrFailed->SetText(Lang(clear ? GD::MISSIONCLEAR_LANGID : GD::MISSIONFAILED_LANGID));
-        txtClearOrFailed->SetColor(engine::Color::White());
     }
 }
 
@@ -95,7 +117,9 @@ void UIFinishMenu::SetUIInfo(int totalscore, int totalgold, int bonuspoint, int 
         }
         Active(score, false);
     } else {
+        // No gold is written for a failed challenge: no coin either.
         Active(score, false);
+        Active(coinGroup, false);
     }
     if (achi_Reward != 0) {
         StartRoutine(AchievementMessage(achi_Reward), "AchievementMessage");

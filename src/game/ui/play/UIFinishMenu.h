@@ -24,6 +24,8 @@ class UIFinishMenu : public Singleton<UIFinishMenu> {
     engine::Ref<engine::ui::Text> txtAchireward;
     // The group that holds totalCoin.
     engine::Ref<engine::GameObject> coinGroup;
+    // The mode and level that were played.
+    engine::Ref<engine::ui::Text> txtStage;
 
     void Show();
     void Hide();
@@ -33,6 +35,7 @@ class UIFinishMenu : public Singleton<UIFinishMenu> {
   private:
     engine::Routine AchievementMessage(int amount);
     void WriteBestScore();
+    void WriteStage();
 };
 
 }  // namespace game
