@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/play/FeverGuage.h"
@@ -51,16 +52,20 @@ class FeverPlay : public test::PlayerPlay {
 
 struct CharacterCase {
     GD::CHARACTER character;
-    double fill;   // 1.5 s delay + 95 % of the fill time
-    double fever;  // 95 % of the fever time
+    double fill;          // 1.5 s delay + 95 % of the fill time
+    double fever;         // 95 % of the fever time
+    const char* ability;  // the log line of the character's ability, if it has one here
 };
 
 class FeverTimes : public FeverPlay, public ::testing::WithParamInterface<CharacterCase> {};
 
 TEST_P(FeverTimes, TheGaugeFillsAndDrainsInTheCharactersTimes) {
     const CharacterCase c = GetParam();
+    engine::LogCapture log;
     Start(GD::TOUCH_MODE::ONE, c.character);
     ASSERT_NE(gauge(), nullptr);
+    EXPECT_EQ(log.Count("Character Ability("), c.ability[0] ? 1 : 0);
+    EXPECT_TRUE(log.Contains(c.ability));
     EXPECT_NEAR(FillSeconds(), c.fill, 0.1);
     EXPECT_EQ(slot()->CurrentState(), SlotState::LOCK) << "the slot follows on its next frame";
     Step(1);
@@ -80,13 +85,12 @@ TEST_P(FeverTimes, TheGaugeFillsAndDrainsInTheCharactersTimes) {
     EXPECT_EQ(slot()->CurrentState(), SlotState::LOCK);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, FeverTimes,
-                         ::testing::Values(CharacterCase{GD::CHARACTER::HUN, 1.5 + 9.5, 9.5},
-                                           CharacterCase{GD::CHARACTER::JANE, 1.5 + 4.75, 9.5},
-                                           CharacterCase{GD::CHARACTER::EMMA, 1.5 + 9.5, 14.25}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.character));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Characters, FeverTimes,
+    ::testing::Values(CharacterCase{GD::CHARACTER::HUN, 1.5 + 9.5, 9.5, ""},
+                      CharacterCase{GD::CHARACTER::JANE, 1.5 + 4.75, 9.5, "Character Ability(Jane) - "},
+                      CharacterCase{GD::CHARACTER::EMMA, 1.5 + 9.5, 14.25, "Character Ability(Emma) - "}),
+    [](const auto& info) { return std::to_string(static_cast<int>(info.param.character)); });
 
 TEST_F(FeverPlay, TheChargerFillsAtOnceButNotDuringFeverAndAPauseOnlyAddsTheDelay) {
     Start();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "game/actors/player/JoystickSpawn.h"
@@ -41,8 +42,10 @@ engine::Routine FeverGuage::Init(TableFeverControl::Data row) {
     fevertimeDuration = row.fevertime;
     const int character = PlayerManager::SelectedPlayerID();
     if (character == static_cast<int>(GlobalDefines::CHARACTER::JANE)) {
+        engine::Log::Info("Character Ability(Jane) - 피버 게이지가 5초 더 빨리 찬다");
         feverfillDuration = row.fillduration - 5.f;
     } else if (character == static_cast<int>(GlobalDefines::CHARACTER::EMMA)) {
+        engine::Log::Info("Character Ability(Emma) - 피버 모드가 5초 더 오래 지속된다");
         fevertimeDuration = row.fevertime + 5.f;
     }
     timer = 0.f;
