@@ -150,15 +150,23 @@ bool CreateFolders(const std::filesystem::path& dir, std::string& error) {
     return MakeFolders(dir, error);
 }
 
+AtomicFileTarget::AtomicFileTarget(std::filesystem::path f)
+    : file(std::move(f)), temp(TemporaryFileOf(file)), dir(file.parent_path()) {}
+
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
-    const std::filesystem::path dir = file.parent_path();
+    return WriteFileAtomically(AtomicFileTarget(file), bytes, error);
+}
+
+bool WriteFileAtomically(const AtomicFileTarget& target, std::string_view bytes, std::string& error) {
+    const std::filesystem::path& file = target.file;
+    const std::filesystem::path& dir = target.dir;
+    const std::filesystem::path& temp = target.temp;
     if (!MakeFolders(dir, error)) {
         return false;
     }
-    const std::filesystem::path temp = TemporaryFileOf(file);
     // Created new, never through what lies there: a link planted at the temporary name would
     // otherwise have the file written wherever it points. One left by a crash is removed first.
-    RemoveTemporaryFile(file);
+    ::unlink(temp.c_str());  // a link itself, never what it points to
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = OpenProblem("can't create", temp, false);

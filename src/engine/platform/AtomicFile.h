@@ -16,6 +16,15 @@ namespace engine {
 // returns false with the reason in `error`; the old file is then untouched.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
+// The paths a repeated atomic write of one file uses, worked out once.
+struct AtomicFileTarget {
+    explicit AtomicFileTarget(std::filesystem::path file);
+    std::filesystem::path file;
+    std::filesystem::path temp;
+    std::filesystem::path dir;
+};
+bool WriteFileAtomically(const AtomicFileTarget& target, std::string_view bytes, std::string& error);
+
 // Creates the missing folders of `dir`, readable by the user only (mode 0700). Returns false
 // with the reason in `error`.
 bool CreateFolders(const std::filesystem::path& dir, std::string& error);

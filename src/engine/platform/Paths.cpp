@@ -9,6 +9,7 @@ std::optional<std::filesystem::path>& Override() {
     static std::optional<std::filesystem::path> dir;
     return dir;
 }
+std::uint64_t g_overrideStamp = 0;
 }  // namespace
 
 std::filesystem::path Paths::DataDir() {
@@ -26,9 +27,14 @@ std::filesystem::path Paths::DataDir() {
 
 void Paths::SetDataDirOverride(const std::filesystem::path& dir) {
     Override() = dir;
+    ++g_overrideStamp;
 }
 void Paths::ClearDataDirOverride() {
     Override().reset();
+    ++g_overrideStamp;
+}
+std::uint64_t Paths::DataDirOverrideStamp() {
+    return g_overrideStamp;
 }
 
 std::vector<std::filesystem::path> Paths::AssetRoots() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -80,15 +81,23 @@ bool PreferenceFile::LooksLikeAFile(std::string_view start) {
 }
 
 std::string PreferenceFile::Encode(const PreferenceEntries& entries) {
-    std::string out = fmt::format("{}{}\n{}\n", kMagic, kVersion, entries.size());
+    std::string out;
+    EncodeInto(entries, out);
+    return out;
+}
+
+void PreferenceFile::EncodeInto(const PreferenceEntries& entries, std::string& out) {
+    out.clear();
+    auto to = std::back_inserter(out);
+    fmt::format_to(to, "{}{}\n{}\n", kMagic, kVersion, entries.size());
     for (const auto& [key, value] : entries) {
-        out += fmt::format("{} {}\n", key.size(), value.size());
+        fmt::format_to(to, "{} {}\n", key.size(), value.size());
         out += key;
         out += value;
         out += '\n';
     }
-    out += fmt::format("{}{:08x}\n", kCrcTag, Crc32(out));
-    return out;
+    const std::uint32_t crc = Crc32(out);
+    fmt::format_to(std::back_inserter(out), "{}{:08x}\n", kCrcTag, crc);
 }
 
 std::optional<PreferenceEntries> PreferenceFile::Decode(std::string_view bytes, std::string& error) {

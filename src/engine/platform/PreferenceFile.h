@@ -33,6 +33,8 @@ struct PreferenceFile {
     static bool LooksLikeAFile(std::string_view start);
 
     static std::string Encode(const PreferenceEntries& entries);
+    // The same into `out` (replaced), which keeps its capacity between saves.
+    static void EncodeInto(const PreferenceEntries& entries, std::string& out);
     // The entries, or none with the reason in `error` when the bytes are not a whole file of
     // this format and version.
     static std::optional<PreferenceEntries> Decode(std::string_view bytes, std::string& error);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/core/Log.h"
@@ -18,8 +19,22 @@ std::unique_ptr<PreferenceStore>& CurrentStore() {
     return store;
 }
 
-std::filesystem::path CurrentFile() {
-    return Paths::DataDir() / PreferenceStore::kFileName;
+// The game asks for the store on every save, so the file's path is worked out again only when
+// what it follows changes: the data folder's override, $XDG_DATA_HOME or $HOME.
+const std::filesystem::path& CurrentFile() {
+    static std::uint64_t stamp = UINT64_MAX;
+    static std::string xdg;
+    static std::string home;
+    static std::filesystem::path file;
+    const char* x = std::getenv("XDG_DATA_HOME");
+    const char* h = std::getenv("HOME");
+    if (stamp != Paths::DataDirOverrideStamp() || xdg != (x ? x : "") || home != (h ? h : "")) {
+        stamp = Paths::DataDirOverrideStamp();
+        xdg = x ? x : "";
+        home = h ? h : "";
+        file = Paths::DataDir() / PreferenceStore::kFileName;
+    }
+    return file;
 }
 
 // "<file>.unreadable-20261101-153012", with "-2", "-3", ... when that name is taken.
@@ -46,12 +61,12 @@ bool ParseNumber(std::string_view text, T& value) {
 
 PreferenceStore& PreferenceStore::Current() {
     auto& store = CurrentStore();
-    std::filesystem::path file = CurrentFile();
-    if (!store || store->file() != file) {
+    const std::filesystem::path& file = CurrentFile();
+    if (!store || store->file().native() != file.native()) {
         if (store) {
             store->Flush();
         }
-        store = std::make_unique<PreferenceStore>(std::move(file));
+        store = std::make_unique<PreferenceStore>(file);
     }
     return *store;
 }
@@ -225,7 +240,8 @@ bool PreferenceStore::Save() {
         }
         return false;
     }
-    writer_.Submit(PreferenceFile::Encode(entries_));
+    PreferenceFile::EncodeInto(entries_, encoded_);
+    writer_.SubmitSwap(encoded_);
     dirty_ = false;
     return !writer_.Failing();
 }

@@ -90,6 +90,7 @@ class PreferenceStore {
     bool writeBlocked_ = false;  // an unreadable file could not be moved aside: never overwrite it
     bool loggedFailure_ = false;
     StoreWriter writer_;
+    std::string encoded_;  // traded with the writer, so saving reuses its buffers
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ std::atomic<long long>& RetryDelayMs() {
 
 }  // namespace
 
-StoreWriter::StoreWriter(std::filesystem::path file) : file_(std::move(file)) {}
+StoreWriter::StoreWriter(std::filesystem::path file) : target_(std::move(file)) {}
 
 StoreWriter::~StoreWriter() {
     {
@@ -40,9 +40,14 @@ void StoreWriter::StartThread() {
 }
 
 void StoreWriter::Submit(std::string bytes) {
+    SubmitSwap(bytes);
+}
+
+void StoreWriter::SubmitSwap(std::string& bytes) {
     {
         std::lock_guard lock(mutex_);
-        pending_ = std::move(bytes);
+        pending_.swap(bytes);
+        hasPending_ = true;
         pendingGeneration_ = ++submitted_;
         StartThread();
     }
@@ -58,7 +63,7 @@ bool StoreWriter::WaitUntilWritten() {
 
 bool StoreWriter::Busy() const {
     std::lock_guard lock(mutex_);
-    return pending_.has_value() || inFlight_;
+    return hasPending_ || inFlight_;
 }
 
 bool StoreWriter::Failing() const {
@@ -74,17 +79,17 @@ StoreWriter::Status StoreWriter::status() const {
 void StoreWriter::Loop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return pending_.has_value() || stop_; });
-        if (!pending_) {
+        wake_.wait(lock, [&] { return hasPending_ || stop_; });
+        if (!hasPending_) {
             return;  // stopped with nothing left to write
         }
-        std::string bytes = std::move(*pending_);
+        writing_.swap(pending_);
         const std::uint64_t generation = pendingGeneration_;
-        pending_.reset();
+        hasPending_ = false;
         inFlight_ = true;
         lock.unlock();
         std::string error;
-        const bool ok = WriteFileAtomically(file_, bytes, error);
+        const bool ok = WriteFileAtomically(target_, writing_, error);
         lock.lock();
         inFlight_ = false;
         tried_ = std::max(tried_, generation);
@@ -100,14 +105,15 @@ void StoreWriter::Loop() {
             status_.reason = error;
         }
         attempted_.notify_all();
-        if (!ok && !pending_ && !stop_) {
+        if (!ok && !hasPending_ && !stop_) {
             // Try the same contents again later, unless newer ones (or the stop) come first.
-            pending_ = std::move(bytes);
+            pending_.swap(writing_);
+            hasPending_ = true;
             pendingGeneration_ = generation;
             const auto delay = std::chrono::milliseconds(RetryDelayMs().load());
             if (wake_.wait_for(lock, delay, [&] { return stop_ || pendingGeneration_ != generation; })) {
                 if (stop_ && pendingGeneration_ == generation) {
-                    pending_.reset();  // it failed already; stopping does not wait for a full disk
+                    hasPending_ = false;  // it failed already; stopping does not wait for a full disk
                     return;
                 }
             }

@@ -11,9 +11,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
+
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ class StoreWriter {
     StoreWriter& operator=(const StoreWriter&) = delete;
 
     void Submit(std::string bytes);
+    // The same, trading buffers: `bytes` comes back holding an older buffer (contents
+    // unspecified) so that a caller saving again and again reuses the buffers' capacity.
+    void SubmitSwap(std::string& bytes);
     // Waits until everything submitted before the call has been tried at least once; true when
     // the file holds the newest of it.
     bool WaitUntilWritten();
@@ -48,11 +52,13 @@ class StoreWriter {
     void Loop();
     void StartThread();
 
-    const std::filesystem::path file_;
+    const AtomicFileTarget target_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;       // new contents, or stop
     std::condition_variable attempted_;  // a write finished
-    std::optional<std::string> pending_;
+    std::string pending_;
+    bool hasPending_ = false;
+    std::string writing_;  // the writer thread's
     std::uint64_t pendingGeneration_ = 0;
     std::uint64_t submitted_ = 0;  // generation of the newest contents handed over
     std::uint64_t tried_ = 0;      // generation of the newest contents tried

@@ -34,8 +34,9 @@ class Document {
         }
         return state;
     }
-    // Writes the record (no flush: the store saves at the end of the frame).
-    void Save() const { WriteDocument(key_, ToJson(record_)); }
+    // Writes the record (no flush: the store saves at the end of the frame), as text straight
+    // from the record: the score is saved several times a play.
+    void Save() const { WriteRecord(key_, record_); }
     // Back to the defaults; the store keeps its key.
     void Reset() { record_ = R{}; }
     // Removes the key from the store and goes back to the defaults.

@@ -1,6 +1,8 @@
 #include "game/data/saved/SavedDocument.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -170,9 +172,63 @@ std::string KeepBackup(std::string_view key, const std::string& text) {
     return candidate;
 }
 
-void WriteDocument(std::string_view key, const Json& document) {
-    engine::PreferenceStore::Current().SetString(
-        key, document.dump(-1, ' ', false, Json::error_handler_t::replace));
+void DocumentTextWriter::Name(const char* name) {
+    if (!first_) {
+        out_ += ',';
+    }
+    first_ = false;
+    String(name);
+    out_ += ':';
 }
+
+void DocumentTextWriter::Number(std::int64_t value) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out_.append(digits, ec == std::errc{} ? end : digits);
+}
+
+// Escapes as the JSON library's compact dump does (UTF-8 kept as it is).
+void DocumentTextWriter::String(std::string_view text) {
+    out_ += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"':
+                out_ += "\\\"";
+                break;
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\b':
+                out_ += "\\b";
+                break;
+            case '\f':
+                out_ += "\\f";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out_ += escaped;
+                } else {
+                    out_ += c;
+                }
+        }
+    }
+    out_ += '"';
+}
+
+void WriteDocumentText(std::string_view key, std::string& buffer) {
+    engine::PreferenceStore::Current().SetString(key, buffer);
+}
+
 
 }  // namespace game::saved

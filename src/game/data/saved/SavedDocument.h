@@ -81,6 +81,68 @@ Json ToJson(const R& record) {
     return object;
 }
 
+// Writes a record's compact JSON text straight into a string, the same text as
+// ToJson(record).dump(), with no JSON values built and, once the string has grown to the
+// document's size, no allocation (the score is saved several times a play).
+class DocumentTextWriter {
+  public:
+    explicit DocumentTextWriter(std::string& out) : out_(out) {}
+
+    template <class R>
+    void Object(const R& record) {
+        out_ += '{';
+        first_ = true;
+        R::Members(record, *this);
+        out_ += '}';
+        first_ = false;
+    }
+
+    void operator()(const char* name, int value) {
+        Name(name);
+        Number(value);
+    }
+    void operator()(const char* name, bool value) {
+        Name(name);
+        out_ += value ? "true" : "false";
+    }
+    void operator()(const char* name, const DateTime& value) {
+        Name(name);
+        String(value.ToDocumentString());
+    }
+    template <class E>
+    requires std::is_enum_v<E>
+    void operator()(const char* name, E value) {
+        Name(name);
+        std::string_view text = EnumName(value);
+        if (text.empty()) {
+            Number(static_cast<std::int64_t>(value));
+        } else {
+            String(text);
+        }
+    }
+    template <class T>
+    void operator()(const char* name, const std::vector<T>& list) {
+        Name(name);
+        out_ += '[';
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i > 0) {
+                out_ += ',';
+            }
+            Object(list[i]);
+        }
+        out_ += ']';
+        first_ = false;
+    }
+
+  private:
+    void Name(const char* name);
+    void Number(std::int64_t value);
+    void String(std::string_view text);
+
+    std::string& out_;
+    bool first_ = true;
+};
+
 // Reads the members of one stored document; `owner` (the manager's class name) and `key` name
 // the document in log lines.
 class DocumentReader {
@@ -188,8 +250,16 @@ std::optional<Json> ParseStored(std::string_view owner, std::string_view key, st
 // returns that key; an identical backup already there is reused.
 std::string KeepBackup(std::string_view key, const std::string& text);
 
-// Writes `document` compactly under `key` (no flush: the store saves at the end of the frame).
-void WriteDocument(std::string_view key, const Json& document);
+// Writes `record` compactly under `key` (no flush: the store saves at the end of the frame),
+// through a text buffer kept between calls (see DocumentTextWriter).
+void WriteDocumentText(std::string_view key, std::string& buffer);
+template <class R>
+void WriteRecord(std::string_view key, const R& record) {
+    static std::string buffer;
+    buffer.clear();
+    DocumentTextWriter(buffer).Object(record);
+    WriteDocumentText(key, buffer);
+}
 
 enum class DocumentState {
     Missing,   // no usable document: the manager starts from its defaults

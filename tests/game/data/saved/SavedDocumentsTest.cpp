@@ -8,6 +8,7 @@
 #include "game/data/saved/PlayerDataManager.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/SavedDataFixture.h"
+#include "game/data/saved/SavedDocument.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/data/saved/UserScoreDataManager.h"
 
@@ -235,3 +236,36 @@ TEST_F(SavedDataTest, CharacterModeScoreAndPreferenceEdgeCases) {
 }
 
 }  // namespace
+
+namespace {
+template <class R>
+std::string AsText(const R& record) {
+    std::string text = "left over";
+    text.clear();
+    saved::DocumentTextWriter(text).Object(record);
+    return text;
+}
+}  // namespace
+
+// The score is saved as text written straight from its record: the same text as the documents
+// built as JSON values, so the stored bytes do not depend on the way they were written.
+TEST_F(SavedDataTest, TextWrittenStraightFromARecordIsTheJsonLibrarysText) {
+    GlobalData::LoadAllData();
+    UserScoreDataManager::DataList scores;
+    EXPECT_EQ(AsText(scores), saved::ToJson(scores).dump());
+    scores.list = {{1, 0}, {5, -2147483647 - 1}, {77, 2147483647}};
+    EXPECT_EQ(AsText(scores), saved::ToJson(scores).dump());
+    EXPECT_EQ(AsText(UserDataManager::GetData()), saved::ToJson(UserDataManager::GetData()).dump());
+    EXPECT_EQ(AsText(PlayerDataManager::GetDataList()),
+              saved::ToJson(PlayerDataManager::GetDataList()).dump());
+    PreferencesDataManager::Data preferences = PreferencesDataManager::GetData();
+    EXPECT_EQ(AsText(preferences), saved::ToJson(preferences).dump());
+    preferences.language = static_cast<GD::LANGUAGE>(77);  // no name: written as its number
+    EXPECT_EQ(AsText(preferences), saved::ToJson(preferences).dump());
+
+    UserScoreDataManager::SetScore(static_cast<int>(GlobalData::playMode), 1234);
+    UserScoreDataManager::DataList saved;
+    saved.list = UserScoreDataManager::GetDataList();
+    EXPECT_EQ(Stored("UserScore"), saved::ToJson(saved).dump());
+    EXPECT_NE(Stored("UserScore").find("1234"), std::string::npos);
+}
