@@ -230,5 +230,4 @@ void WriteDocumentText(std::string_view key, std::string& buffer) {
     engine::PreferenceStore::Current().SetString(key, buffer);
 }
 
-
 }  // namespace game::saved
