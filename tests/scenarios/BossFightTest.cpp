@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "game/actors/enemy/EnemyBoss.h"
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/player/Player.h"
@@ -11,11 +12,14 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/BossTemplates.h"
 #include "game/core/GlobalData.h"
+#include "game/play/FeverGuage.h"
 #include "game/play/PlayManager.h"
+#include "game/ui/play/TopMenu.h"
 #include "game/ui/play/TutorialMessage.h"
 #include "game/ui/play/UIContinueMenu.h"
 #include "game/ui/play/UIFillAmountTime.h"
 #include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/UIPlaySkillSlot.h"
 #include "scenarios/GameHarness.h"
 
 using namespace game;
@@ -190,6 +194,59 @@ TEST_F(BossFight, AHurtAfterTheBombsWarningTakesTheMarkerAwayAndDropsNoBomb) {
     game.RunSeconds(2.0);
     EXPECT_FALSE(markerShown());
     EXPECT_FALSE(game.Saw("projectile fired timebomb"));
+}
+
+// The boss's light: the built-in driver put into it (the boss standing in the road, its light
+// on the car) has its fever button blocked for 3 s, the button counting 3, 2, 1; with room to
+// steer it keeps out of the light.
+TEST_F(BossFight, TheBossesLightBlocksTheFeverButtonForThreeSecondsAndTheDriverKeepsOutOfIt) {
+    struct Case {
+        const char* name;
+        float ahead;  // the boss stands this far ahead of the car
+        float right;  // and this far to its right
+        bool across;  // its light across the road (else toward the car)
+        bool blocked;
+    };
+    const Case cases[] = {{"driven into the light", 11.f, 0.f, false, true},
+                          {"a light across the road ahead", 30.f, 10.f, true, false}};
+    Start();
+    game.app().AddModule<AutoPlayer>(AutoPlayOptions{0});
+    EnemyBoss* boss = Boss();
+    boss->SetEnabled(false);  // stands where it is put
+    UIPlaySkillSlot* slot = UIPlayManager::Instance()->topMenu->skillslot.get();
+    ASSERT_TRUE(slot);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Out of fever and with the gauge empty: the light is what the driver steers for.
+        ASSERT_TRUE(game.RunUntil([] { return !PlayManager::Instance()->IsFeverMode(); }, 15.0));
+        FeverGuage::Instance()->ResetFillAmount();
+        pm().IfHasFeverSkill(false);
+        const int before = game.Count("fever blocked");
+        const engine::Transform& car = player().transform();
+        boss->transform().SetPosition(car.position() + car.forward() * c.ahead + car.right() * c.right);
+        boss->transform().SetRotation(engine::math::LookRotation(c.across ? -car.right() : -car.forward()));
+        std::vector<std::string> counts;
+        double blockedAt = -1.0;
+        for (int i = 0; i < 60 * 5; ++i) {
+            game.app().Step();
+            if (blockedAt < 0.0 && game.Count("fever blocked") > before) {
+                blockedAt = engine::Time::time();
+            }
+            if (slot->CurrentState() == UIPlaySkillSlot::STATE::DISABLE &&
+                (counts.empty() || counts.back() != slot->txtCount->text())) {
+                counts.push_back(slot->txtCount->text());
+            }
+        }
+        EXPECT_EQ(game.Count("fever blocked") > before, c.blocked);
+        if (c.blocked) {
+            EXPECT_EQ(counts, (std::vector<std::string>{"3", "2", "1"}));
+            EXPECT_TRUE(game.Saw("fever unblocked"));
+            EXPECT_FALSE(pm().DisableFever());
+            EXPECT_NE(slot->CurrentState(), UIPlaySkillSlot::STATE::DISABLE);
+        }
+        boss->transform().SetPosition(car.position() - car.forward() * 200.f);
+        game.RunSeconds(3.5);
+    }
 }
 
 TEST_F(BossFight, TheBuiltInDriverRamsTheBossInFeverAndKeepsAwayOtherwise) {

@@ -30,6 +30,8 @@ constexpr float kGoalRadius = 120.f;
 constexpr float kSteerGain = 2.f;
 constexpr float kTurnDeadBand = 10.f;    // degrees
 constexpr float kTurnBackRadius = 15.f;  // a zombie behind but this close is worth turning for
+// Where along a boss's light (units ahead of the boss) the driver keeps clear.
+constexpr float kLightThreatSteps[] = {5.f, 9.f, 13.f};
 
 engine::ScriptedInput* Script() {
     engine::InputModule* input = engine::InputModule::Current();
@@ -133,6 +135,18 @@ void AutoSteering::Look(const engine::Vector3& from, bool fever) {
         scene.FindGameObjectsWithTag(tag, found_);
         for (engine::GameObject* go : found_) {
             around_.threats.push_back(go->transform().position());
+        }
+    }
+    // Outside fever a boss's light is kept clear of (it blocks the fever button): points along
+    // its beam are threats.
+    if (!fever) {
+        scene.FindGameObjectsWithTag("ENEMY_FLASHLIGHT", found_);
+        for (engine::GameObject* go : found_) {
+            const engine::Vector3 at = go->transform().position();
+            const engine::Vector3 ahead = engine::math::Flat(go->transform().forward());
+            for (float d : kLightThreatSteps) {
+                around_.threats.push_back(at + ahead * d);
+            }
         }
     }
     // A bomb throws and hurts the car: it is kept clear of, never collected.

@@ -1,7 +1,7 @@
 #pragma once
-// How the built-in driver steers a play: away from zombies, bosses and shots close by, toward
-// the exit, a human or the nearest pick-up, with a slow wander when nothing calls. It steers
-// through the same input a person uses: a finger on the joystick in the one-handed mode, a
+// How the built-in driver steers a play: away from zombies, bosses, their lights and shots close
+// by, toward the exit, a human or the nearest pick-up, with a slow wander when nothing calls. It
+// steers through the same input a person uses: a finger on the joystick in the one-handed mode, a
 // finger on a screen half in the two-handed mode; it presses the fever button when it can.
 
 #include <cstdint>

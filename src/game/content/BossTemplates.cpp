@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/QueryFilter.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
@@ -335,6 +337,28 @@ GameObject* ShieldBubble(Transform& root, const BossLook& k) {
     return bubble;
 }
 
+// The boss's light: a pale cone on the ground ahead of it and a trigger of the same reach. A car
+// that drives into it has its fever button blocked for a while.
+GameObject* Flashlight(Transform& root, const BossLook& k) {
+    constexpr float kFrom = 1.5f;    // starts at the boss's front
+    constexpr float kLength = 11.f;  // reach ahead of that
+    constexpr float kWidth = 7.f;    // across at the far end
+    GameObject* light = Joint(root, "Flashlight", Vector3{0.f});
+    light->SetTag("ENEMY_FLASHLIGHT");
+    light->SetLayer(engine::layers::kIgnoreRaycast);
+    // A cone laid flat, its tip at the boss: from above a fan of light.
+    Glowing(light->transform(), "Beam", PrimitiveType::Cone, Color::Hex(0xfff4b0, 0.3f),
+            {0.f, 0.04f, kFrom + kLength * 0.5f}, {kWidth, kLength, 0.02f}, {-90.f, 0.f, 0.f});
+    Glowing(light->transform(), "Lamp", PrimitiveType::Sphere, Color::Hex(0xfff8d0),
+            {0.f, 1.2f * k.scale, 0.45f * k.scale}, Vector3{0.35f});
+    auto* trigger = light->AddComponent<engine::BoxCollider>();
+    trigger->SetTrigger(true);
+    // The fan's middle two thirds across: its thin tip near the boss is left to the boss itself.
+    trigger->SetSize({kWidth * 0.6f, 2.f, kLength});
+    trigger->SetCenter({0.f, 1.f, kFrom + kLength * 0.5f});
+    return light;
+}
+
 void BuildBoss(GameObject& root, const BossLook& k) {
     root.SetTag("ENEMYBOSS");
     Transform& model = Joint(root.transform(), "Model", Vector3{0.f})->transform();
@@ -373,6 +397,7 @@ void BuildBoss(GameObject& root, const BossLook& k) {
     Shooters(root, *boss, k);
     SkillEffects(root, *boss, k);
     boss->shieldBubble = ShieldBubble(root.transform(), k);
+    boss->flashlight = Flashlight(root.transform(), k);
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ engine::Routine PlayManager::InvincibilityRoutine(bool v) {
 }
 
 void PlayManager::SetDisableFever(bool v) {
+    // A new block restarts the 3 s, so the flag ends with the button's count.
+    StopRoutine("DisableFever");
     StartRoutine(DisableFeverRoutine(v), "DisableFever");
 }
 
@@ -113,6 +115,7 @@ engine::Routine PlayManager::DisableFeverRoutine(bool v) {
         }
         co_await engine::Seconds{GD::DISABLEFEVER_TERM};
         _disableFever = false;
+        engine::Trace::Line("fever unblocked");
     }
 }
 

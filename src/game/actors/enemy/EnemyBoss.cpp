@@ -648,6 +648,9 @@ engine::Routine EnemyBoss::DIE_EnterState() {
         ui->HideBossLifeInfo();
     }
     isMoveStop = true;
+    if (engine::GameObject* light = flashlight.get()) {
+        light->SetActive(false);
+    }
     SetAnimation("isDie", true);
     co_await engine::Seconds{ClipLength(3)};
     Die();

@@ -57,6 +57,8 @@ class EnemyBoss : public Enemy {
     std::vector<engine::Ref<engine::ParticleSystem>> _fxSkill;
     // Shown while the enemy manager's shield is up.
     engine::Ref<engine::GameObject> shieldBubble;
+    // The boss's light ("ENEMY_FLASHLIGHT"): on while the boss lives.
+    engine::Ref<engine::GameObject> flashlight;
     std::array<std::string, 1> _TargetTags{"Player"};
 
     // Per play.
