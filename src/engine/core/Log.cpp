@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <utility>
 
 namespace engine {
 namespace {
 
 struct LogState {
     std::shared_ptr<spdlog::logger> console;
-    std::atomic<LogLevel> consoleLevel{LogLevel::Info};
+    std::atomic<LogLevel> consoleLevel{LogLevel::Warning};
     std::atomic<bool> consoleEnabled{true};
     std::mutex mutex;
     std::vector<LogCapture*> captures;
@@ -68,6 +70,28 @@ bool Log::Wants(LogLevel level) {
 void Log::SetConsoleLevel(LogLevel level) {
     State().consoleLevel = level;
 }
+LogLevel Log::ConsoleLevel() {
+    return State().consoleLevel;
+}
+
+std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static constexpr std::pair<std::string_view, LogLevel> kLevels[] = {
+        {"debug", LogLevel::Debug},
+        {"info", LogLevel::Info},
+        {"warning", LogLevel::Warning},
+        {"error", LogLevel::Error},
+    };
+    for (auto [levelName, level] : kLevels) {
+        if (lower == levelName) {
+            return level;
+        }
+    }
+    return std::nullopt;
+}
+
 void Log::SetConsoleEnabled(bool enabled) {
     State().consoleEnabled = enabled;
 }

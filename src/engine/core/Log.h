@@ -1,11 +1,14 @@
 #pragma once
 // One logger for the whole program. Messages are formatted with fmt, so the game's
 // "{0}"-style messages are written exactly as they stand. Tests capture lines with LogCapture.
+// The console (stderr) shows warnings and errors unless told otherwise: Info is for what a
+// developer follows a run by, Debug for lines that come many times a second.
 
 #include <fmt/format.h>
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +50,12 @@ class Log {
     // nobody takes are not even formatted.
     static bool Wants(LogLevel level);
 
-    // Messages below this level are not printed (captures still see every line).
+    // Messages below this level are not printed (captures still see every line). Warning
+    // until set.
     static void SetConsoleLevel(LogLevel level);
+    static LogLevel ConsoleLevel();
+    // "debug", "info", "warning" or "error" (any case); none for anything else.
+    static std::optional<LogLevel> ParseLevel(std::string_view name);
     static void SetConsoleEnabled(bool enabled);
 
     template <class... Args>

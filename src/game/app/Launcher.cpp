@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 
@@ -90,6 +91,7 @@ void Configure(CLI::App& app, LaunchOptions& o) {
         "Seed of the random source (repeatable runs)");
     TextFlag(app, "--data-dir", "DIR", o.dataDir, "folder name", "Folder of the saved data");
     app.add_flag("--trace", o.trace, "Print one line per notable event on stdout");
+    app.add_flag("--verbose", o.verbose, "Print every log line on stderr, not only warnings and errors");
     TextFlag(app, "--screenshot", "FILE", o.screenshot, "file name",
              "Write the last frame to FILE as PNG (needs a window)");
     app.add_option_function<std::string>(
@@ -474,6 +476,21 @@ int RunReplayFile(const LaunchOptions& options) {
 
 }  // namespace
 
+engine::LogLevel ConsoleLogLevel(bool verbose, const char* horde_log, std::string& problem) {
+    problem.clear();
+    if (verbose) {
+        return engine::LogLevel::Debug;
+    }
+    if (horde_log && *horde_log) {
+        if (std::optional<engine::LogLevel> level = engine::Log::ParseLevel(horde_log)) {
+            return *level;
+        }
+        problem = fmt::format(
+            "HORDE_LOG={} is not one of debug, info, warning, error; showing warnings and errors", horde_log);
+    }
+    return engine::LogLevel::Warning;
+}
+
 int Run(const LaunchOptions& options) {
     if (options.checkContent) {
         return RunContentCheck(std::cout);
@@ -489,6 +506,12 @@ int Main(int argc, char** argv) {
     ParseOutcome outcome = ParseCommandLine(args);
     if (!outcome.options) {
         return outcome.exitCode;
+    }
+    std::string problem;
+    engine::Log::SetConsoleLevel(
+        ConsoleLogLevel(outcome.options->verbose, std::getenv("HORDE_LOG"), problem));
+    if (!problem.empty()) {
+        engine::Log::Warning("{0}", problem);
     }
     return Run(*outcome.options);
 }

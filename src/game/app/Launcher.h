@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace game {
 
 struct LaunchOptions {
@@ -17,6 +19,7 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     bool trace = false;
+    bool verbose = false;    // stderr shows every log line, not only warnings and errors
     std::string screenshot;  // PNG of the last frame
     int windowWidth = 0;     // 0: the default size, fitted to the screen
     int windowHeight = 0;
@@ -50,6 +53,11 @@ struct ParseOutcome {
 // Parses the arguments; --help and --version print and ask to exit 0; a wrong flag prints
 // the problem and the usage and asks to exit 2.
 ParseOutcome ParseCommandLine(const std::vector<std::string>& args);
+
+// The level of the log lines stderr shows: everything with --verbose, else HORDE_LOG's level
+// ("debug", "info", "warning", "error"), else warnings and errors. `problem` tells why an
+// unknown HORDE_LOG was passed over.
+engine::LogLevel ConsoleLogLevel(bool verbose, const char* horde_log, std::string& problem);
 
 // Runs the program; returns its exit code.
 int Run(const LaunchOptions& options);

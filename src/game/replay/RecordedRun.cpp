@@ -22,7 +22,7 @@ struct Dropped {
     std::string_view flag;
     bool takesValue;
 };
-constexpr std::array<Dropped, 12> kDropped = {{
+constexpr std::array<Dropped, 13> kDropped = {{
     {"--record", true},
     {"--replay", true},
     {"--input", true},
@@ -33,6 +33,7 @@ constexpr std::array<Dropped, 12> kDropped = {{
     {"--window", true},
     {"--seed", true},
     {"--trace", false},
+    {"--verbose", false},
     {"--headless", false},
     {"--fullscreen", false},
 }};

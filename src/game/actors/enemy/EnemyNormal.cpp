@@ -355,7 +355,7 @@ void EnemyNormal::StunStartBuffs() {
 }
 
 engine::Routine EnemyNormal::STUN_EnterState() {
-    engine::Log::Info("EnemyNormal::STUN_EnterState() - 스턴");
+    engine::Log::Debug("EnemyNormal::STUN_EnterState() - 스턴");
     if (!IsUpdatable()) {
         EnterState(STATE::DIE);
         co_return;
@@ -380,11 +380,11 @@ engine::Routine EnemyNormal::STUN_EnterState() {
 }
 
 engine::Routine EnemyNormal::CAUGHT_EnterState() {
-    engine::Log::Info("EnemyNormal::CAUGHT_EnterState() - 잡혔다");
+    engine::Log::Debug("EnemyNormal::CAUGHT_EnterState() - 잡혔다");
     if (IsUpdatable()) {
         int score = _tbEnemy ? _tbEnemy->caughtScore : 0;
         if (PlayerFacts::PlayerID() == static_cast<int>(GD::CHARACTER::OLIVER)) {
-            engine::Log::Info("Character Ability(Oliver) - 좀비를 터트릴 떄 획득하는 점수가 더 높다");
+            engine::Log::Debug("Character Ability(Oliver) - 좀비를 터트릴 떄 획득하는 점수가 더 높다");
             score += 99;
         }
         engine::Trace::Line("zombie caught id={} identity={} score={}", id, identity, score);
@@ -402,7 +402,7 @@ engine::Routine EnemyNormal::CAUGHT_EnterState() {
 }
 
 engine::Routine EnemyNormal::DIE_EnterState() {
-    engine::Log::Info("EnemyNormal::DIE_EnterState()");
+    engine::Log::Debug("EnemyNormal::DIE_EnterState()");
     SetActiveColliders(false);
     _isDie = true;
     EnterState(STATE::NONE);

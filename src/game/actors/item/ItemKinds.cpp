@@ -34,7 +34,7 @@ void ItemGold::PickUpStep() {
     const int character = PlayerManager::SelectedPlayerID();
     int draw = 100;
     if (character == static_cast<int>(GlobalDefines::CHARACTER::LIAM)) {
-        engine::Log::Info("Character Ability(LIAM) - 30%확률로 골드 두배");
+        engine::Log::Debug("Character Ability(LIAM) - 30%확률로 골드 두배");
         draw = engine::Random::Range(1, 100);
     }
     if (PlayManager* pm = PlayManager::Instance()) {

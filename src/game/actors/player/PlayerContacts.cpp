@@ -56,7 +56,7 @@ bool Player::Dodged(GD::CHARACTER character, const char* log) {
     if (PlayerManager::SelectedPlayerID() != static_cast<int>(character)) {
         return false;
     }
-    engine::Log::Info("{0}", log);
+    engine::Log::Debug("{0}", log);
     const bool dodged = engine::Random::Range(1, 100) < probability;
     if (dodged) {
         engine::Trace::Line("player dodged");
@@ -180,7 +180,7 @@ bool Player::MeetBoss(engine::GameObject& boss) {
             PlayContactSound();
             world::BossTakeDamage(boss);
         } else {
-            engine::Log::Info("보스5의 쉴드스킬일때에는 대쉬공격도 되지않는다");
+            engine::Log::Debug("보스5의 쉴드스킬일때에는 대쉬공격도 되지않는다");
             HurtStep();
         }
         return true;

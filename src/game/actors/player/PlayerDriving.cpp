@@ -178,7 +178,7 @@ void Player::CharacterIsabellaAbility() {
     }
     _updateTime = 0.f;
     if (Character() == GD::CHARACTER::ISABELLA) {
-        engine::Log::Info("Character Ability(Isabella) - 1분마다 체력이 1개씩 회복된다");
+        engine::Log::Debug("Character Ability(Isabella) - 1분마다 체력이 1개씩 회복된다");
         IncreaseHp = true;
     }
 }

@@ -51,7 +51,7 @@ void Shooter::Launch(bool ignoreFirstDelay) {
         CurrentState(STATE::LAUNCH);
     } else if (delayLaunchTime > 0.f) {
         CurrentState(STATE::DELAY_LAUNCH);
-        engine::Log::Info("{0}", CurrentStateName());
+        engine::Log::Debug("{0}", CurrentStateName());
     }
 }
 
