@@ -101,7 +101,9 @@ void HomingShot(GameObject& root) {
     Orb(root, Color::Hex(0xffe23a), 0.9f);
     Trail(root, Color::Hex(0xffb13a), 0.8f);
     auto* p = root.AddComponent<ProjectileFollowPlayer>();
-    p->speed = 1.1f;
+    // Closes 5 × the frame time of the gap a frame: it catches a car that drives at it or
+    // passes close by, and falls behind one that drives straight away.
+    p->speed = 5.f;
     p->damageType = static_cast<std::uint32_t>(Stun::Stun);
     p->stunDuration = 0.5f;
 }

@@ -145,14 +145,47 @@ TEST_F(ProjectileTest, AHomingShotClosesInAndIsGoneFiveSecondsAfterLaunch) {
     Projectile* homing = Fire(content::kHomingShot, 0.f, {-60.f, 0.f, 0.f});
     const float before =
         engine::math::Distance(homing->transform().position(), player->transform().position());
-    Run(1.0);
+    Run(0.2);
     EXPECT_LT(engine::math::Distance(homing->transform().position(), player->transform().position()),
               before * 0.8f);
-    player->transform().SetPosition({0.f, 0.f, 5000.f});  // out of reach: it never hits
-    Run(3.9);
+    player->SetActive(false);  // no car to follow: it never hits
+    Run(4.7);
     EXPECT_TRUE(Flying(homing));
     Run(0.2);
     EXPECT_FALSE(Flying(homing)) << "its lifetime is 5 s";
+}
+
+// The homing shot against a car at 20 units a second: a threat to a car that drives at it or
+// passes close by, one a car escapes by driving straight away.
+TEST_F(ProjectileTest, AHomingShotCatchesACarThatComesNearAndNotOneThatDrivesAway) {
+    struct Case {
+        const char* name;
+        Vector3 start;     // where the car is at the launch, from the shot's start
+        Vector3 velocity;  // units a second
+        bool hit;
+    };
+    const Case cases[] = {
+        {"driving at it", {0.f, 0.f, 12.f}, {0.f, 0.f, -20.f}, true},
+        {"passing 6 units to the side", {-20.f, 0.f, 6.f}, {20.f, 0.f, 0.f}, true},
+        {"passing 8 units to the side", {-20.f, 0.f, 8.f}, {20.f, 0.f, 0.f}, true},
+        {"driving away from 3 units", {0.f, 0.f, 3.f}, {0.f, 0.f, 20.f}, false},
+        {"driving away from 8 units", {0.f, 0.f, 8.f}, {0.f, 0.f, 20.f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clear();
+        // Out on the arena, as a boss meets the car (the shot's path bends round the world's
+        // origin, which matters only close to it).
+        const Vector3 launch{80.f, 0.f, -120.f};
+        player->transform().SetPosition(launch + c.start);
+        Projectile* homing = Fire(content::kHomingShot, 0.f, launch);
+        for (int i = 0; i < 60 * 5 && Flying(homing); ++i) {
+            player->transform().SetPosition(player->transform().position() + c.velocity / 60.f);
+            app.Step();
+        }
+        EXPECT_EQ(Count("projectile hit player"), c.hit ? 1 : 0);
+        homing->FinishOperation();
+    }
 }
 
 TEST_F(ProjectileTest, ABouncingShotKeepsItsOwnRangeWhateverTheLauncherGives) {
