@@ -124,6 +124,14 @@ TEST_F(LobbyPanels, ModeCardsShowEachSideModesSavedLevelAndItsReward) {
     }
     auto* freeDrive = modes.modeScroll->transform().GetChild(0)->gameObject().GetComponent<UIModeUnit>();
     EXPECT_FALSE(freeDrive->SelectButton->IsInteractable()) << "Free Drive cannot be chosen";
+    EXPECT_TRUE(freeDrive->lockMark->activeSelf());
+    EXPECT_FALSE(freeDrive->txtModeLevel->isActiveAndEnabled()) << "the lock takes the level's place";
+    EXPECT_FALSE(freeDrive->txtReward->isActiveAndEnabled()) << "and the reward's";
+
+    // The box asks for the mode by its name and level.
+    ModeCard(1).SelectButton->Press();
+    EXPECT_EQ(modes.messagebox->txtQuestion->text(), "Start Survival at level 3?");
+    modes.messagebox->cancelButton->Press();
 
     // A card and cancel: the mode stays chosen, the box closes, nothing starts.
     ModeCard(2).SelectButton->Press();
@@ -237,9 +245,26 @@ TEST_F(LobbyPanels, TheBuyButtonNeedsThePriceInGold) {
         EXPECT_EQ(jane.price, 1500);
         EXPECT_TRUE(Active(jane.buyButton));
         EXPECT_EQ(jane.buyButton->IsInteractable(), c.usable) << c.gold << " gold";
+        EXPECT_EQ(jane.txtNoGold->gameObject().activeInHierarchy(), !c.usable)
+            << "the card says why the button cannot be pressed";
         EXPECT_FALSE(Active(jane.selectButton)) << "a locked character cannot be chosen";
         panel.closeButton->Press();
         EXPECT_TRUE(HomeShown());
+    }
+}
+
+TEST_F(LobbyPanels, TheChosenCharactersButtonSaysSelectedAndTheOthersOfferIt) {
+    PlayerDataManager::AddPlayer(2);
+    for (int chosen : {1, 2}) {
+        UserDataManager::SetCurrPlayer(chosen);
+        UIChaSelect& panel = OpenCharacters();
+        for (int id : {1, 2}) {
+            UIChaUnit& card = ChaCard(id);
+            ASSERT_TRUE(Active(card.selectButton));
+            EXPECT_EQ(card.txtSelect->text(), id == chosen ? "Selected" : "Select") << id;
+            EXPECT_EQ(card.selectButton->IsInteractable(), id != chosen) << id;
+        }
+        panel.closeButton->Press();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/content/ChaSelectTemplates.h"
 
 #include "engine/core/Resources.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/content/LobbyPanelKit.h"
 #include "game/data/tables/TextIds.h"
 #include "game/ui/lobby/ChaConfirmMessage.h"
@@ -22,6 +23,7 @@ namespace pal = ui::palette;
 
 const Color kBuy = Color(0.86f, 0.62f, 0.12f, 1.f);
 const Color kVideo = Color(0.28f, 0.45f, 0.85f, 1.f);
+constexpr float kChaCardPitch = 322.f + kListSpacing;  // a card and the gap below it
 
 ChaConfirmMessage* BuildConfirm(Transform* parent) {
     Transform* w = nullptr;
@@ -53,6 +55,8 @@ ChaConfirmMessage* BuildConfirm(Transform* parent) {
 void BuildChaSelect(GameObject& root) {
     auto* panel = root.AddComponent<UIChaSelect>();
     LobbyFrame f = BuildLobbyFrame(root, "ChaPanel", TextId::CHARACTERS, 76.f);
+    // A wheel notch moves the list by about one card.
+    f.scrollView->GetComponent<engine::ui::ScrollRect>()->SetScrollSensitivity(kChaCardPitch);
     auto* list = f.content->AddComponent<UIChaScrollList>();
     panel->chaScroll = list;
     AttachPanel(*panel, f);
@@ -75,7 +79,7 @@ engine::ui::Button* CardButton(Transform* t, const char* name, float x, const Co
 }
 
 void BuildChaUnit(GameObject& root) {
-    CardBack(root, {628.f, 322.f});
+    CardBack(root, {628.f, kChaCardPitch - kListSpacing});
     auto* unit = root.AddComponent<UIChaUnit>();
     Transform* t = &root.transform();
     GameObject* picture =
@@ -91,8 +95,7 @@ void BuildChaUnit(GameObject& root) {
     ui::Icon(&lock->transform(), "Lock",
              Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-10.f, -10.f}, {58.f, 58.f}}, SpriteShape::Lock,
              pal::kText);
-    ui::Localize(ui::Label(&lock->transform(), "Text", Layout::Bottom(44.f, 12.f), "", 30, pal::kText),
-                 TextId::LOCKED);
+    // The lock says it; a word over the picture would hide the car.
     unit->lockMark = lock;
 
     engine::ui::Image* marker = ui::Panel(
@@ -128,6 +131,11 @@ void BuildChaUnit(GameObject& root) {
     engine::ui::Text* price = nullptr;
     unit->buyButton = CardButton(t, "BuyBtn", -18.f, kBuy, SpriteShape::Coin, &price);
     unit->txtCharPrice = price;
+    unit->txtNoGold =
+        ui::Label(t, "NoGold", Layout{{1.f, 0.f}, {1.f, 0.f}, {1.f, 0.f}, {-22.f, 94.f}, {330.f, 26.f}}, "",
+                  22, pal::kBad, TextAlignment::MiddleRight);
+    ui::Localize(unit->txtNoGold.get(), TextId::NOT_ENOUGH_GOLD);
+    unit->txtNoGold->gameObject().SetActive(false);
     engine::ui::Text* videos = nullptr;
     unit->adButton = CardButton(t, "AdBtn", -204.f, kVideo, SpriteShape::Play, &videos);
     unit->txtADCount = videos;

@@ -93,7 +93,7 @@ LobbyFrame BuildLobbyFrame(engine::GameObject& root, std::string_view scrollView
         &view->transform(), "Content", Layout{{0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f}});
     auto* layout = content->AddComponent<engine::ui::LayoutGroup>();
     layout->SetAxis(engine::ui::LayoutGroup::Axis::Vertical);
-    layout->SetSpacing(12.f);
+    layout->SetSpacing(kListSpacing);
     layout->SetPadding({0.f, 0.f, 12.f, 12.f});
     layout->SetAlignment(engine::ui::LayoutGroup::Alignment::Center);
     layout->SetFitContent(true);

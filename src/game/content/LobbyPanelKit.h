@@ -19,6 +19,9 @@ class UILobbyPanel;
 
 namespace game::content {
 
+// The gap between two cards of a list.
+inline constexpr float kListSpacing = 12.f;
+
 struct LobbyFrame {
     engine::GameObject* backdrop = nullptr;
     engine::GameObject* frame = nullptr;

@@ -1,6 +1,7 @@
 #include "game/content/ModeSelectTemplates.h"
 
 #include "engine/core/Resources.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/content/LobbyPanelKit.h"
 #include "game/data/tables/TextIds.h"
 #include "game/ui/lobby/ModeConfirmMessage.h"
@@ -30,14 +31,14 @@ ModeConfirmMessage* BuildConfirm(Transform* parent) {
     box->txtMessage =
         ui::Label(w, "ModeName", Layout::At(0.5f, 1.f, 0.f, -300.f, 500.f, 64.f), "", 48, pal::kAccent);
     box->txtMessage->SetFontStyle(engine::ui::FontStyle::Bold);
-    box->txtLevel = ui::Label(w, "Level", Layout::At(0.5f, 1.f, -90.f, -360.f, 200.f, 50.f), "", 34,
-                              pal::kText, TextAlignment::MiddleRight);
+    ui::Localize(ui::Label(w, "RewardLabel", Layout::At(0.5f, 1.f, -100.f, -360.f, 200.f, 50.f), "", 32,
+                           pal::kMuted, TextAlignment::MiddleRight),
+                 TextId::REWARD);
     ui::Icon(w, "Coin", Layout::At(0.5f, 1.f, 40.f, -360.f, 44.f, 44.f), SpriteShape::Coin, pal::kGold);
     box->txtReward = ui::Label(w, "Reward", Layout::At(0.5f, 1.f, 130.f, -360.f, 130.f, 50.f), "", 36,
                                pal::kGold, TextAlignment::MiddleLeft);
-    ui::Localize(
-        ui::Label(w, "Question", Layout::At(0.5f, 1.f, 0.f, -428.f, 500.f, 50.f), "", 32, pal::kText),
-        TextId::MODE_CONFIRM);
+    box->txtQuestion =
+        ui::Label(w, "Question", Layout::At(0.5f, 1.f, 0.f, -432.f, 520.f, 60.f), "", 32, pal::kText);
     box->playButton = ui::LocalizedButton(w, "PlayBtn", Layout::At(0.5f, 0.f, 125.f, 80.f, 220.f, 92.f),
                                           TextId::PLAY, pal::kGood, 40);
     box->cancelButton = ui::LocalizedButton(w, "CancelBtn", Layout::At(0.5f, 0.f, -125.f, 80.f, 220.f, 92.f),
@@ -48,6 +49,8 @@ ModeConfirmMessage* BuildConfirm(Transform* parent) {
 void BuildModeSelect(GameObject& root) {
     auto* panel = root.AddComponent<UIModeSelect>();
     LobbyFrame f = BuildLobbyFrame(root, "ModePanel", TextId::MODE_SELECT_TITLE, 0.f);
+    // A wheel notch moves the list by one card.
+    f.scrollView->GetComponent<engine::ui::ScrollRect>()->SetScrollSensitivity(176.f + kListSpacing);
     f.gold->transform().parent()->gameObject().SetActive(false);
     auto* list = f.content->AddComponent<UIModeScrollList>();
     panel->modeScroll = list;

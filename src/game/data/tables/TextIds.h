@@ -85,7 +85,13 @@
     X(LANGUAGE_ENGLISH, 302)    \
     X(LANGUAGE_JAPANESE, 303)   \
     X(LANGUAGE_CHINESE, 304)    \
-    X(LANGUAGE_TAIWAN, 305)
+    X(LANGUAGE_TAIWAN, 305)     \
+    X(MODE_CONFIRM_NAMED, 401)  \
+    X(DAY_N, 402)               \
+    X(REWARD_WAITING, 403)      \
+    X(TIP_ONE_HAND, 404)        \
+    X(TIP_TWO_HANDS, 405)       \
+    X(FEVER_BUTTON, 406)
 
 namespace game::TextId {
 

@@ -61,12 +61,14 @@ void ModeConfirmMessage::Init(const TableMode::DataMode& modedata) {
     const GlobalDefines::PLAY_MODE mode = UIModeUnit::ModeSelect(modedata.modeID);
     const int level = PlayManager::SavedLevelOf(mode);
     const std::optional<StageRow> row = FindStageRow(mode, level);
-    if (txtLevel) {
-        UIPlayManager* ui = UIPlayManager::Instance();
-        txtLevel->SetText(fmt::format("{0} {1}", ui ? ui->SetLocalizedText(TextId::LEVEL) : "", level));
-    }
     if (txtReward) {
         txtReward->SetText(row ? fmt::format("+{0}", row->rewardcoin) : " ");
+    }
+    if (txtQuestion) {
+        UIPlayManager* ui = UIPlayManager::Instance();
+        const std::string name = ui ? ui->SetLocalizedText(modedata.langNameID) : modedata.modeName;
+        const std::string form = ui ? ui->SetLocalizedText(TextId::MODE_CONFIRM_NAMED) : "{0} {1}?";
+        txtQuestion->SetText(fmt::format(fmt::runtime(form), name, level));
     }
 }
 

@@ -17,9 +17,10 @@ class ModeConfirmMessage : public Singleton<ModeConfirmMessage> {
     engine::Ref<engine::ui::Button> cancelButton;
     engine::Ref<engine::ui::Image> imgMode;
     engine::Ref<engine::ui::Text> txtMessage;
-    // The level the mode plays next and the gold it pays.
-    engine::Ref<engine::ui::Text> txtLevel;
+    // The gold the mode's next level pays.
     engine::Ref<engine::ui::Text> txtReward;
+    // Asks for the mode by name and level.
+    engine::Ref<engine::ui::Text> txtQuestion;
     int etcMessageLangID = 50;
 
     void ShowUI();

@@ -8,6 +8,7 @@
 #include "game/core/TypeName.h"
 #include "game/data/saved/PlayerDataManager.h"
 #include "game/data/saved/UserDataManager.h"
+#include "game/data/tables/TextIds.h"
 #include "game/ui/lobby/UIChaSelect.h"
 #include "game/ui/lobby/UILobbyPanel.h"
 #include "game/ui/play/UIPlayManager.h"
@@ -67,7 +68,24 @@ void UIChaUnit::Setting_Texts() {
         SetText(txtplayerDescribe, ui->SetLocalizedText(_tbData.describelangID));
         SetText(txtplayerAbility, ui->SetLocalizedText(_tbData.abilitylangID));
     }
-    SetText(txtSelect, LobbyInJapanese() ? localSelect.japanese : localSelect.english);
+    WriteSelectButton();
+}
+
+bool UIChaUnit::IsChosen() const {
+    return UserDataManager::GetData().selectedPlayerID == _playerID;
+}
+
+// The chosen character's button says so and cannot be pressed again; the others offer a select.
+void UIChaUnit::WriteSelectButton() {
+    const bool chosen = IsChosen();
+    if (UIPlayManager* ui = UIPlayManager::Instance()) {
+        SetText(txtSelect, ui->SetLocalizedText(chosen ? TextId::SELECTED : TextId::SELECT));
+    } else {
+        SetText(txtSelect, LobbyInJapanese() ? localSelect.japanese : localSelect.english);
+    }
+    if (selectButton && PlayerDataManager::HasPlayer(_playerID)) {
+        selectButton->SetInteractable(!chosen);
+    }
 }
 
 void UIChaUnit::ButtonSwtich() {
@@ -75,19 +93,24 @@ void UIChaUnit::ButtonSwtich() {
     if (lockMark) {
         lockMark->SetActive(!owned);
     }
+    if (txtNoGold) {
+        txtNoGold->gameObject().SetActive(false);
+    }
     if (owned) {
         ShowButton(buyButton, false);
         ShowButton(adButton, false);
         ShowButton(selectButton, true);
-        if (selectButton) {
-            selectButton->SetInteractable(true);
-        }
+        WriteSelectButton();
         return;
     }
     ShowButton(selectButton, false);
     ShowButton(buyButton, true);
+    const bool affordable = UserDataManager::GetData().gold >= price;
     if (buyButton) {
-        buyButton->SetInteractable(UserDataManager::GetData().gold >= price);
+        buyButton->SetInteractable(affordable);
+    }
+    if (txtNoGold) {
+        txtNoGold->gameObject().SetActive(!affordable);
     }
     if (_tbData.adCount <= 0) {
         ShowButton(adButton, false);
@@ -113,6 +136,7 @@ void UIChaUnit::SelectImageCheck(bool action) {
     if (selectImg) {
         selectImg->gameObject().SetActive(action);
     }
+    WriteSelectButton();
 }
 
 bool UIChaUnit::IsMarked() const {

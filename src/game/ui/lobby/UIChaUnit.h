@@ -30,6 +30,8 @@ class UIChaUnit : public engine::Component {
     engine::Ref<engine::ui::Text> txtSelect;
     engine::Ref<engine::ui::Text> txtCharPrice;
     engine::Ref<engine::ui::Text> txtADCount;
+    // Shown while the price is more than the gold: why the buy button cannot be pressed.
+    engine::Ref<engine::ui::Text> txtNoGold;
     TextInfo localSelect;
     engine::Ref<engine::ui::Image> selectImg;
     // Shown over the picture while the character is locked.
@@ -54,6 +56,8 @@ class UIChaUnit : public engine::Component {
 
   private:
     engine::Routine LoadSprite(TablePlayer::Data tbData);
+    bool IsChosen() const;
+    void WriteSelectButton();
 
     TablePlayer::Data _tbData;
     int _playerID = 1;

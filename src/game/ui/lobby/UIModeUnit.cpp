@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/SpriteStore.h"
 #include "game/core/GlobalData.h"
 #include "game/ui/lobby/UILobbyPanel.h"
@@ -46,8 +47,15 @@ void UIModeUnit::SetModeUI(const TableMode::DataMode& data) {
     if (_ModeID != 0 && !CheckNextLevel(_ModeID)) {
         ButtonInactive();
     }
+    const bool locked = !SelectButton || !SelectButton->interactable();
     if (lockMark) {
-        lockMark->SetActive(!SelectButton || !SelectButton->interactable());
+        lockMark->SetActive(locked);
+    }
+    // A locked card has no level to play and no reward to pay: the lock takes their place.
+    for (const auto& text : {txtModeLevel, txtReward}) {
+        if (text && text->transform().parent()) {
+            text->transform().parent()->gameObject().SetActive(!locked);
+        }
     }
 }
 

@@ -119,7 +119,12 @@ TEST(ContentCheckTest, RulesOnRows) {
     content.enemyBossLevel.erase(content.enemyBossLevel.begin());  // boss 11, level 1
     content.itemLevel.pop_back();                                  // item 6, level 100
     content.language.erase(content.language.begin());              // text 1, the free-drive name
-    content.language.back().japanese = " ";
+    // The row of text 305 (rows added after it leave its number as it is).
+    for (auto& row : content.language) {
+        if (row.id == 305) {
+            row.japanese = " ";
+        }
+    }
     content.dailyReward[2].dayText = "Day 3";
     content.player.pop_back();
     content.mode[0].modeID = 9;
