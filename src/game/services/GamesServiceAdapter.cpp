@@ -31,7 +31,7 @@ void MultiPlatformSocial::SignIn(const SignInCallback& callback) {
             std::make_unique<LocalGamesService>(engine::Paths::DataDir() / LocalGamesService::kFileName);
     }
     signedIn_ = true;
-    engine::Log::Info("MultiPlatformSocial::SignIn() success: {0}", signedIn_);
+    engine::Log::Info("MultiPlatformSocial stand-in: signed in to the local games service: {0}", signedIn_);
     engine::Trace::Line("games service signed in");
     if (callback) {
         callback(signedIn_);

@@ -28,7 +28,9 @@ void TapjoyPlacementAdapter::Initialize(const std::vector<Setting>& placementSet
 void TapjoyPlacementAdapter::Connect() {
     // The local service is there at once.
     connected_ = true;
-    engine::Log::Info("TapjoyPlacementAdapter::OnConnectSuccess()");
+    engine::Log::Info(
+        "TapjoyPlacementAdapter: the local placement stand-in is connected (no placement content in this "
+        "build)");
     OnConnectSuccess();
 }
 
@@ -63,7 +65,7 @@ bool TapjoyPlacementAdapter::ShowPlacement(const std::string& name) {
         _loaded && it != _dicPlacement.end() && it->second.contentAvailable && it->second.contentReady;
     engine::Trace::Line("placement {} {}", name, ready ? "shown" : "not shown: no content");
     if (!ready && toldNoContent_.insert(name).second) {
-        engine::Log::Info("TapjoyPlacementAdapter::ShowPlacement({0}) - {1}", name,
+        engine::Log::Info("TapjoyPlacementAdapter stand-in: placement {0} not shown: {1}", name,
                           it == _dicPlacement.end() ? "unknown placement" : "no content");
     }
     return ready;

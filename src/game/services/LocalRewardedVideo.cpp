@@ -19,9 +19,9 @@ void AdMobAdapter::Start() {
 }
 
 void AdMobAdapter::Init() {
-    engine::Log::Info("AdMob Initialized");
+    engine::Log::Info("AdMobAdapter: the local rewarded-video stand-in is ready (this build has no ads SDK)");
     if (testMode) {
-        engine::Log::Info("AdMobAdapter::Init() - test mode: every request is a test request");
+        engine::Log::Info("AdMobAdapter stand-in: test mode, every request is a test request");
     }
     if (useRewardedVideo) {
         RequestRewardedVideo();
@@ -60,7 +60,7 @@ void AdMobAdapter::ShowRewardedVideo(OpenedCallback callbackOpend, ClosedCallbac
     if (AdsStandIn::answer() == AdsAnswer::FAIL || !overlay) {
         // The service hands back a failure to show: the caller hears it like a close, with the
         // reason, so it never waits for a video that will not come.
-        engine::Log::Info("AdMobAdapter::HandleRewardBasedVideoFailedToShow() - {0}", kShowFailedText);
+        engine::Log::Info("AdMobAdapter stand-in: the video failed to show ({0})", kShowFailedText);
         closedError_ = kShowFailedText;
         _isCloasedRewardedVideo = true;
         closedFrame_ = engine::Time::frameCount();
@@ -71,7 +71,7 @@ void AdMobAdapter::ShowRewardedVideo(OpenedCallback callbackOpend, ClosedCallbac
     overlay->closeEarlyAfter = AdsStandIn::answer() == AdsAnswer::SKIP ? AdsStandIn::kSkipAfterSeconds : -1.f;
     overlay->clipSeconds = AdsStandIn::kClipSeconds;
     overlay->Play([this](bool watchedToEnd) { OnRewardedVideoClosed(watchedToEnd); });
-    engine::Log::Info("AdMobAdapter::HandleRewardBasedVideoOpened()");
+    engine::Log::Info("AdMobAdapter stand-in: video opened");
     engine::Trace::Line("rewarded video opened");
     if (OpenedCallback opened = std::move(_cbOpenedRewardedVideo)) {
         _cbOpenedRewardedVideo = nullptr;
@@ -83,9 +83,9 @@ void AdMobAdapter::OnRewardedVideoClosed(bool watchedToEnd) {
     showing_ = false;
     if (watchedToEnd) {
         _isRewareded = true;
-        engine::Log::Info("AdMobAdapter::HandleRewardBasedVideoRewarded()");
+        engine::Log::Info("AdMobAdapter stand-in: video watched to the end, rewarded");
     }
-    engine::Log::Info("AdMobAdapter::HandleRewardBasedVideoClosed()");
+    engine::Log::Info("AdMobAdapter stand-in: video closed");
     _isCloasedRewardedVideo = true;
     closedFrame_ = engine::Time::frameCount();
     RequestRewardedVideo();
@@ -96,10 +96,10 @@ void AdMobAdapter::Update() {
     if (loading_ && frame > loadAskedFrame_) {
         loading_ = false;
         if (AdsStandIn::answer() == AdsAnswer::NOTLOADED) {
-            engine::Log::Info("AdMobAdapter::HandleRewardBasedVideoFailedToLoad() - no fill");
+            engine::Log::Info("AdMobAdapter stand-in: no video to load (--ads notloaded)");
         } else {
             loaded_ = true;
-            engine::Log::Info("AdMobAdapter::HandleRewardBasedVideoLoaded()");
+            engine::Log::Info("AdMobAdapter stand-in: video loaded");
         }
     }
     // The closed callback is due on the frame after the close, like a service's answer that
