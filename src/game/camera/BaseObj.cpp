@@ -4,10 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/camera/CameraSubject.h"
 #include "game/core/GlobalData.h"
 #include "game/core/Singleton.h"
-#include "game/play/PlayManager.h"
 
 namespace game {
 
@@ -124,8 +123,7 @@ bool BaseObj::FollowPlayerOffTheCircles(const engine::Vector3& playerPosition) {
 }
 
 void BaseObj::Update() {
-    PlayManager* pm = PlayManager::Instance();
-    if (!pm || !pm->IsPlayState() || pm->IsEndGame()) {
+    if (!camera_subject::IsPlaying() || camera_subject::IsEndGame()) {
         return;
     }
     timespan += engine::Time::deltaTime();
@@ -137,7 +135,7 @@ void BaseObj::Update() {
         return;
     }
     pausecheck = true;
-    if (engine::Transform* player = PlayerManager::CurrentPlayerTransform()) {
+    if (engine::Transform* player = camera_subject::PlayerTransform()) {
         CheckTiles(player->position());
     }
     pausecheck = false;

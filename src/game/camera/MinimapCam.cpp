@@ -5,13 +5,12 @@
 #include "engine/render/Gui.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "game/actors/player/PlayerManager.h"
-#include "game/play/PlayManager.h"
+#include "game/camera/CameraSubject.h"
 
 namespace game {
 
 void minimapCam::FindPlayerTr() {
-    if (engine::Transform* t = PlayerManager::CurrentPlayerTransform()) {
+    if (engine::Transform* t = camera_subject::PlayerTransform()) {
         playerTransform = t;
     }
 }
@@ -30,10 +29,10 @@ void minimapCam::LateUpdate() {
 }
 
 void MinimapView::OnGUI() {
-    PlayManager* pm = PlayManager::Instance();
     engine::Application* app = engine::Application::Current();
     // Drawn over every UI panel, so not while the pause menu or the tutorial holds the play.
-    if (!pm || !pm->IsPlayState() || pm->_pause || !source || !source->targetTexture || !app) {
+    if (!camera_subject::IsPlaying() || camera_subject::IsPaused() || !source || !source->targetTexture ||
+        !app) {
         return;
     }
     const int sw = app->screenWidth();

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/camera/CameraSubject.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -33,7 +33,7 @@ void SmoothFollowCam::Awake() {
 }
 
 void SmoothFollowCam::FindPlayerTr() {
-    if (engine::Transform* t = PlayerManager::CurrentPlayerTransform()) {
+    if (engine::Transform* t = camera_subject::PlayerTransform()) {
         playerTransform = t;
     }
 }

@@ -1,0 +1,2 @@
+#include "game/camera/Ok.h"
+#include "../actors/player/Player.h"

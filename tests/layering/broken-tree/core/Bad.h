@@ -1,0 +1,3 @@
+#pragma once
+#include "game/play/PlayManager.h"
+#include "game/core/GlobalData.h"
