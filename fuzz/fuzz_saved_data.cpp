@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GlobalData.h"
+#include "game/data/saved/ModeDataManager.h"
+#include "game/data/saved/PlayerDataManager.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/SavedDataLinks.h"
 #include "game/data/saved/UserDataManager.h"
@@ -125,6 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(user.gold >= 0 && user.play_days >= 0 && user.play_days <= game::UserDataManager::MAX_PLAY_DAYS);
     Require(game::saved::IsKnownCharacter(user.selectedPlayerID));
     Require(!game::EnumName(game::PreferencesDataManager::GetData().touchMode).empty());
+    Require(game::PlayerDataManager::HasPlayer(game::GlobalDefines::START_PLAYER_ID));
+    for (int mode = 1; mode <= 5; ++mode) {
+        const auto* progress = game::ModeDataManager::GetData(mode);
+        Require(progress && progress->level >= 1 &&
+                progress->nextlevel - 1 == std::min(progress->level, INT32_MAX - 1));
+    }
+    for (const auto& day : game::UserDataManager::GetDayDataList()) {
+        Require(day.whichDay >= 0 && day.whichDay <= game::UserDataManager::MAX_PLAY_DAYS);
+    }
 
     // What was written reads again as a whole store holding every document.
     Require(engine::PreferenceStore::Current().Flush());

@@ -8,6 +8,7 @@
 #include "engine/ui/UIModule.h"
 #include "game/app/Scenes.h"
 #include "game/core/GlobalData.h"
+#include "game/data/tables/TableSavedDataLinks.h"
 #include "game/data/tables/TableTemplates.h"
 
 namespace game {
@@ -32,6 +33,8 @@ engine::InputModule& AddRunModules(engine::Application& app, engine::AudioOutput
 }
 
 void PrepareRun() {
+    // The saved values are checked against the tables as shipped (the scene's table set comes later).
+    LinkSavedDataToShippedTables();
     GlobalData::LoadAllData();
     SetUpGame();
 }

@@ -18,21 +18,7 @@ namespace game {
 using GD = GlobalDefines;
 
 int PlayManager::SavedLevelOf(GD::PLAY_MODE mode) {
-    const auto& d = UserDataManager::GetData();
-    switch (mode) {
-        case GD::PLAY_MODE::SURVIVAL:
-            return d.timeattack_level;
-        case GD::PLAY_MODE::DASH:
-            return d.fevercount_level;
-        case GD::PLAY_MODE::RESCUE:
-            return d.rescuepeople_level;
-        case GD::PLAY_MODE::BOSS:
-            return d.killboss_level;
-        case GD::PLAY_MODE::MAIN:
-            return d.escape_level;
-        default:
-            return 0;
-    }
+    return UserDataManager::GetLevel(mode);
 }
 
 int PlayManager::LevelOfNextPlay(GD::PLAY_MODE mode) const {

@@ -22,7 +22,13 @@ class ModeDataManager : public saved::SavedManager<ModeDataManager> {
 
         HORDE_SAVED_MEMBERS(modeID, level, nextlevel, goal, unlocked)
     };
-    using DataList = saved::KeyedList<Data, &Data::modeID, "mode">;
+    // The modes' progress ("list", indexed by mode).
+    struct DataList : saved::KeyedList<Data, &Data::modeID, "mode"> {
+        HORDE_SAVED_MEMBERS(list)
+        // Keeps modes 1 to 5, each with an entry at a level its table has (the user's level of
+        // the mode when the stored one is not), the next level one above it.
+        void Validate(saved::DocumentReader& reader);
+    };
 
     static const std::vector<Data>& GetDataList() { return _document->list; }
     static const Data* GetData(int _modeID) { return _document->Find(_modeID); }

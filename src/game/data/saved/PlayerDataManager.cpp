@@ -3,9 +3,36 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "game/core/GlobalDefines.h"
+#include "game/data/saved/SavedDataLinks.h"
 
 namespace game {
+namespace {
+
+// An id of no character: an entry the game can't use.
+template <class Entry>
+std::string UnknownCharacter(const Entry& entry) {
+    return saved::IsKnownCharacter(entry.id) ? std::string() : fmt::format("character {}", entry.id);
+}
+
+}  // namespace
+
+void PlayerDataManager::DataList::Validate(saved::DocumentReader& reader) {
+    reader.LeaveOut("list", list, UnknownCharacter<Data>);
+    reader.LeaveOut("listAD", listAD, UnknownCharacter<ADData>);
+    for (std::size_t i = 0; i < listAD.size(); ++i) {
+        reader.Clamp(fmt::format("listAD[{}].adCount", i).c_str(), listAD[i].adCount, 0,
+                     std::numeric_limits<int>::max());
+    }
+    constexpr int first = GlobalDefines::START_PLAYER_ID;
+    if (std::none_of(list.begin(), list.end(), [](const Data& d) { return d.id == first; })) {
+        reader.Repair("list", fmt::format("a list without character {}", first),
+                      fmt::format("the list with character {} added", first));
+        list.push_back({first});
+    }
+}
 
 void PlayerDataManager::StartFresh() {
     AddPlayer(GlobalDefines::START_PLAYER_ID);

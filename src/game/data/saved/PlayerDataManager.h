@@ -31,6 +31,9 @@ class PlayerDataManager : public saved::SavedManager<PlayerDataManager> {
         std::vector<ADData> listAD;
 
         HORDE_SAVED_MEMBERS(list, listAD)
+        // Keeps the characters the tables have, with the first character always owned, and
+        // video counts of 0 or more.
+        void Validate(saved::DocumentReader& reader);
     };
 
     static const DataList& GetDataList() { return *_document; }

@@ -210,6 +210,22 @@ class DocumentReader {
     void Repair(const char* member, std::string_view found, std::string_view used) {
         Fix(Where(member), found, used);
     }
+    // Leaves out the entries of the list member `name` that `problem` finds fault with (it names
+    // what the game can't use, "character 999", or answers empty), each with its log line.
+    template <class T, class Problem>
+    void LeaveOut(const char* name, std::vector<T>& list, Problem problem) {
+        std::vector<T> kept;
+        kept.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string fault = problem(list[i]);
+            if (fault.empty()) {
+                kept.push_back(std::move(list[i]));
+            } else {
+                Fix(Where(name) + "[" + std::to_string(i) + "]", fault, "nothing (the entry is left out)");
+            }
+        }
+        list = std::move(kept);
+    }
     bool repaired() const { return repaired_; }
 
   private:

@@ -1,5 +1,7 @@
 #include "game/data/saved/UserDataManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -63,6 +65,18 @@ void UserDataManager::Data::Validate(saved::DocumentReader& reader) {
         selectedPlayerID = GD::START_PLAYER_ID;
     }
     reader.Clamp("play_days", play_days, 0, MAX_PLAY_DAYS);
+}
+
+int UserDataManager::GetLevel(GD::PLAY_MODE mode) {
+    const ModeMembers* members = FindModeMembers(mode);
+    return members ? (*_data).*members->level : 0;
+}
+
+void UserDataManager::DataDayCheckList::Validate(saved::DocumentReader& reader) {
+    reader.LeaveOut("list", list, [](const DayCheckData& d) {
+        return d.whichDay >= 0 && d.whichDay <= MAX_PLAY_DAYS ? std::string()
+                                                              : fmt::format("day {}", d.whichDay);
+    });
 }
 
 void UserDataManager::Read() {

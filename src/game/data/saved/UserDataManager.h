@@ -54,9 +54,15 @@ class UserDataManager : public saved::SavedManager<UserDataManager> {
         HORDE_SAVED_MEMBERS(whichDay, isChecked)
     };
 
-    using DataDayCheckList = saved::KeyedList<DayCheckData, &DayCheckData::whichDay, "day">;
+    struct DataDayCheckList : saved::KeyedList<DayCheckData, &DayCheckData::whichDay, "day"> {
+        HORDE_SAVED_MEMBERS(list)
+        // Keeps the days the daily reward counts (0 to 7).
+        void Validate(saved::DocumentReader& reader);
+    };
 
     static const Data& GetData() { return *_data; }
+    // The saved level of a mission mode (the level its next play uses); 0 for NORMAL.
+    static int GetLevel(GlobalDefines::PLAY_MODE mode);
     static void SetGold(int totalGold) { Store(_data, &Data::gold, totalGold); }
     static void IncreaseGold(int addGoldAmount);
     // No lower bound: callers check the balance first.

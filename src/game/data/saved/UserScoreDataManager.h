@@ -18,7 +18,12 @@ class UserScoreDataManager : public saved::SavedManager<UserScoreDataManager> {
 
         HORDE_SAVED_MEMBERS(mode, highscore)
     };
-    using DataList = saved::KeyedList<Data, &Data::mode, "mode">;
+    // The high scores ("list", indexed by mode).
+    struct DataList : saved::KeyedList<Data, &Data::mode, "mode"> {
+        HORDE_SAVED_MEMBERS(list)
+        // Keeps the play modes' scores, none below 0.
+        void Validate(saved::DocumentReader& reader);
+    };
 
     static const std::vector<Data>& GetDataList() { return _document->list; }
     static bool HasMode(int mode) { return _document->Contains(mode); }

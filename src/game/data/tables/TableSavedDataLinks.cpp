@@ -1,5 +1,8 @@
 #include "game/data/tables/TableSavedDataLinks.h"
 
+#include <map>
+#include <set>
+
 #include "engine/core/Object.h"
 #include "game/data/saved/SavedDataLinks.h"
 #include "game/data/tables/AllTables.h"
@@ -42,7 +45,57 @@ bool IsKnownCharacter(int characterId) {
     return players && players->dicData.contains(characterId);
 }
 
+// What the shipped tables say, read from their files before any scene holds a table set.
+struct ShippedTables {
+    bool read = false;
+    std::set<int> characters;
+    std::map<GD::PLAY_MODE, int> levels;
+};
+
+ShippedTables& Shipped() {
+    static ShippedTables tables;
+    return tables;
+}
+
+// Until a table set is connected (and once it is gone), the links answer from the files.
+void UseShippedTables() {
+    if (!Shipped().read) {
+        saved::Links().isKnownCharacter = nullptr;
+        saved::Links().levelCount = nullptr;
+        return;
+    }
+    saved::Links().isKnownCharacter = [](int id) { return Shipped().characters.contains(id); };
+    saved::Links().levelCount = [](GD::PLAY_MODE mode) {
+        auto it = Shipped().levels.find(mode);
+        return it == Shipped().levels.end() ? 0 : it->second;
+    };
+}
+
 }  // namespace
+
+void LinkSavedDataToShippedTables() {
+    ContentProblems problems;
+    ShippedTables& shipped = Shipped();
+    shipped = ShippedTables{};
+    for (const auto& row : TablePlayer::ReadAssetRows(problems)) {
+        shipped.characters.insert(row.id);
+    }
+    shipped.levels[GD::PLAY_MODE::SURVIVAL] =
+        static_cast<int>(TableMissionTimeAttack::ReadAssetRows(problems).size());
+    shipped.levels[GD::PLAY_MODE::DASH] =
+        static_cast<int>(TableMissionFeverCount::ReadAssetRows(problems).size());
+    shipped.levels[GD::PLAY_MODE::RESCUE] =
+        static_cast<int>(TableMissionRescuePeople::ReadAssetRows(problems).size());
+    shipped.levels[GD::PLAY_MODE::BOSS] =
+        static_cast<int>(TableMissionKillBoss::ReadAssetRows(problems).size());
+    shipped.levels[GD::PLAY_MODE::MAIN] =
+        static_cast<int>(TableMissionEscape::ReadAssetRows(problems).size());
+    // Tables that can't be read say so when the table set loads them; until then nothing is known.
+    shipped.read = !shipped.characters.empty();
+    if (!Connected()) {
+        UseShippedTables();
+    }
+}
 
 void ConnectSavedDataLinks(TableManager& manager) {
     Connected() = &manager;
@@ -55,8 +108,7 @@ void DisconnectSavedDataLinks(TableManager& manager) {
         return;
     }
     Connected().reset();
-    saved::Links().isKnownCharacter = nullptr;
-    saved::Links().levelCount = nullptr;
+    UseShippedTables();
 }
 
 }  // namespace game

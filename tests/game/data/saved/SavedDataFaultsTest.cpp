@@ -84,8 +84,8 @@ TEST_F(SavedDataTest, ValuesTheGameCannotUseTakeTheNearestSoundValue) {
         {"Preferences", R"({"touchMode":"TWO"})", R"("touchMode":"ONE")"},
         {"Preferences", R"({"touchMode":2})", R"("touchMode":"ONE")"},
         {"Preferences", R"({"bgmSoundOn":"off"})", R"("bgmSoundOn":true)"},
-        {"Player", R"({"list":{"id":3},"listAD":[]})", R"("list":[])"},
-        {"Player", R"({"list":[5,{"id":2},"x"],"listAD":[]})", R"("list":[{"id":2}])"},
+        {"Player", R"({"list":{"id":3},"listAD":[]})", R"("list":[{"id":1}])"},
+        {"Player", R"({"list":[5,{"id":2},"x"],"listAD":[]})", R"("list":[{"id":2},{"id":1}])"},
         {"UserDay", R"({"list":[{"whichDay":"one","isChecked":true}]})",
          R"({"whichDay":0,"isChecked":true})"},
     };
@@ -133,7 +133,7 @@ TEST_F(SavedDataTest, RepeatedKeysInAListIndexTheFirstEntry) {
     Store().SetString("ModeLevel", R"({"list":[{"modeID":2,"level":4},{"modeID":2,"level":8}]})");
     Store().SetString("UserDay",
                       R"({"list":[{"whichDay":1,"isChecked":false},{"whichDay":1,"isChecked":true}]})");
-    Store().SetString("User", "{}");
+    Store().SetString("User", R"({"fevercount_level":4})");
     engine::LogCapture log;
     GlobalData::LoadAllData();
     EXPECT_TRUE(PlayerDataManager::HasPlayer(5)) << "entries after the repeated one are still indexed";
