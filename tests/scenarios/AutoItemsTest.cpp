@@ -86,4 +86,34 @@ TEST_F(AutoItems, KeepsClearOfABombInItsPath) {
     EXPECT_FALSE(game.Saw("item picked BOMB"));
 }
 
+// The magnet pulls bombs too: the driver leaves a magnet alone while a bomb lies in its reach,
+// and while a magnet runs it keeps bombs out of its reach (one inside it closes on the car faster
+// than the car can turn away).
+struct MagnetCase {
+    const char* name;
+    bool magnetRunning;
+    float magnetRight, magnetAhead;  // no magnet when both are 0
+    float bombRight, bombAhead;
+};
+
+class AutoMagnet : public AutoItems, public ::testing::WithParamInterface<MagnetCase> {};
+
+TEST_P(AutoMagnet, KeepsBombsOutOfItsMagnet) {
+    const MagnetCase& c = GetParam();
+    DropItemManager::InstanceOrNull()->SetMagneticState(c.magnetRunning);
+    if (c.magnetRight != 0.f || c.magnetAhead != 0.f) {
+        Put("ItemMagnetic", GlobalDefines::ITEM::MAGNETIC, c.magnetRight, c.magnetAhead);
+    }
+    Put("ItemBomb", GlobalDefines::ITEM::BOMB, c.bombRight, c.bombAhead);
+    Run([] { return false; }, 4.0);
+    EXPECT_FALSE(game.Saw("item picked MAGNETIC"));
+    EXPECT_FALSE(game.Saw("item picked BOMB"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoMagnet,
+    ::testing::Values(MagnetCase{"AMagnetWithABombBeyondIt", false, 12.f, 26.f, 12.f, 45.f},
+                      MagnetCase{"ABombAheadJustBeyondTheRunningMagnetsReach", true, 0.f, 0.f, 2.f, 32.f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

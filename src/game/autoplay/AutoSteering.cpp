@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/enemy/EnemyManager.h"
+#include "game/actors/item/DropItemManager.h"
 #include "game/actors/item/ItemKinds.h"
 #include "game/actors/player/PlayJoystick.h"
 #include "game/actors/player/Player.h"
@@ -32,6 +33,8 @@ constexpr float kTurnDeadBand = 10.f;    // degrees
 constexpr float kTurnBackRadius = 15.f;  // a zombie behind but this close is worth turning for
 // Where along a boss's light (units ahead of the boss) the driver keeps clear.
 constexpr float kLightThreatSteps[] = {5.f, 9.f, 13.f};
+// A bomb this much beyond a magnet's reach still counts as in it (the car and the bomb move).
+constexpr float kMagnetMargin = 8.f;
 
 engine::ScriptedInput* Script() {
     engine::InputModule* input = engine::InputModule::Current();
@@ -54,6 +57,14 @@ engine::Vector3 AutoSteering::Desired(const engine::Vector3& from, const engine:
             // Strong up close, nothing at the edge of the radius.
             push += engine::math::Normalized(away) * ((kThreatRadius - d) / d);
         }
+    }
+    // A bomb the magnet pulls closes faster than the car drives: away from it, first of all.
+    engine::Vector3 flee(0.f);
+    for (const engine::Vector3& t : around.dangers) {
+        flee += engine::math::Normalized(engine::math::Flat(from - t));
+    }
+    if (engine::math::SqrMagnitude(flee) > 1e-6f) {
+        return engine::math::Normalized(engine::math::Flat(flee + push * 0.5f));
     }
     engine::Vector3 pull = wander * 0.4f;
     if (!around.goals.empty()) {
@@ -94,6 +105,7 @@ void AutoSteering::Look(const engine::Vector3& from, bool fever) {
     engine::Scene& scene = engine::Scene::Current();
     around_.threats.clear();
     around_.goals.clear();
+    around_.dangers.clear();
     if (seekHurts_) {
         // Straight at the nearest zombie that is not behind (a U-turn takes too long).
         scene.FindGameObjectsWithTag("ENEMY", found_);
@@ -149,17 +161,43 @@ void AutoSteering::Look(const engine::Vector3& from, bool fever) {
             }
         }
     }
-    // A bomb throws and hurts the car: it is kept clear of, never collected.
-    scene.FindGameObjectsWithTag("ITEM", found_);
-    for (engine::GameObject* go : found_) {
-        if (go->GetComponent<ItemBomb>()) {
-            around_.threats.push_back(go->transform().position());
-        }
-    }
+    LookAtBombs(scene, from);
     // The exit first, then a human, then the nearest pick-up.
     for (const char* tag : {"EXIT", "FINDME", "ITEM"}) {
         AddNearest(scene, from, tag);
     }
+}
+
+void AutoSteering::LookAtBombs(engine::Scene& scene, const engine::Vector3& from) {
+    DropItemManager* items = DropItemManager::InstanceOrNull();
+    magnetReach_ = items ? items->magnetRadius + kMagnetMargin : 0.f;
+    const bool pulling = items && items->IsMagneticTime();
+    bombs_.clear();
+    scene.FindGameObjectsWithTag("ITEM", found_);
+    for (engine::GameObject* go : found_) {
+        if (go->GetComponent<ItemBomb>()) {
+            bombs_.push_back(go->transform().position());
+        }
+    }
+    // A bomb throws and hurts the car: it is kept clear of, never collected; while the magnet
+    // pulls, one in its reach is fled from.
+    for (const engine::Vector3& bomb : bombs_) {
+        const bool pulled = pulling && engine::math::Distance(from, bomb) < magnetReach_;
+        (pulled ? around_.dangers : around_.threats).push_back(bomb);
+    }
+    // A magnet with a bomb in its reach is driven round, not collected.
+    found_.clear();
+    scene.FindGameObjectsWithTag("ITEM", found_);
+    for (engine::GameObject* go : found_) {
+        if (go->GetComponent<ItemMagnetic>() && BombNear(go->transform().position(), magnetReach_)) {
+            around_.threats.push_back(go->transform().position());
+        }
+    }
+}
+
+bool AutoSteering::BombNear(const engine::Vector3& at, float radius) const {
+    return std::any_of(bombs_.begin(), bombs_.end(),
+                       [&](const engine::Vector3& b) { return engine::math::Distance(at, b) < radius; });
 }
 
 void AutoSteering::AddNearest(engine::Scene& scene, const engine::Vector3& from, const char* tag) {
@@ -168,7 +206,8 @@ void AutoSteering::AddNearest(engine::Scene& scene, const engine::Vector3& from,
     // The exit and the waiting human are worth any drive; pick-ups only close by.
     float best = std::string_view(tag) == "ITEM" ? kGoalRadius : std::numeric_limits<float>::max();
     for (engine::GameObject* go : found_) {
-        if (go->GetComponent<ItemBomb>()) {
+        if (go->GetComponent<ItemBomb>() ||
+            (go->GetComponent<ItemMagnetic>() && BombNear(go->transform().position(), magnetReach_))) {
             continue;
         }
         const float d = engine::math::Distance(from, go->transform().position());

@@ -38,6 +38,9 @@ class AutoSteering {
     struct Around {
         std::vector<engine::Vector3> threats;
         std::vector<engine::Vector3> goals;  // in order of preference
+        // Things pulling toward the car (bombs in a magnet's reach): fled from, seen or not,
+        // before anything else.
+        std::vector<engine::Vector3> dangers;
     };
     static engine::Vector3 Desired(const engine::Vector3& from, const engine::Vector3& forward,
                                    const engine::Vector3& wander, const Around& around);
@@ -47,6 +50,9 @@ class AutoSteering {
   private:
     void Look(const engine::Vector3& from, bool fever);
     void AddNearest(engine::Scene& scene, const engine::Vector3& from, const char* tag);
+    // The bombs on the field, and what a magnet would do with them.
+    void LookAtBombs(engine::Scene& scene, const engine::Vector3& from);
+    bool BombNear(const engine::Vector3& at, float radius) const;
     void SteerOneHanded(const engine::Vector3& desired);
     void SteerTwoHanded(const Player& player, const engine::Vector3& desired);
     void PressFever();
@@ -54,6 +60,8 @@ class AutoSteering {
 
     Around around_;
     std::vector<engine::GameObject*> found_;
+    std::vector<engine::Vector3> bombs_;
+    float magnetReach_ = 0.f;  // a magnet picked up here pulls a bomb this close
     std::int64_t frame_ = 0;
     bool fingerDown_ = false;
     std::mt19937 rng_;
