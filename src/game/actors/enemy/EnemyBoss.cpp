@@ -17,8 +17,7 @@
 #include "game/data/tables/TableEnemy.h"
 #include "game/data/tables/TableEnemyBossLevel.h"
 #include "game/sound/SoundManager.h"
-#include "game/ui/play/BossLifeInfo.h"
-#include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -120,9 +119,7 @@ void EnemyBoss::Init(int enemyId, int identityNum) {
     _tbEnemy = enemies ? enemies->GetDataByID(enemyId) : nullptr;
     _tbBossLevel = levels ? levels->GetData(enemyId, pm ? pm->currentlevel : 1) : nullptr;
     _hp = _fullhp = _tbBossLevel ? _tbBossLevel->hp : 1;
-    if (UIPlayManager* ui = UIPlayManager::Instance()) {
-        ui->SetBossLifeInit(_fullhp);
-    }
+    hud::SetBossLifeInit(_fullhp);
     isMoveStop = false;
     identity = identityNum;
 }
@@ -219,18 +216,13 @@ engine::Routine EnemyBoss::EndSpeedBurst(float after) {
 
 void EnemyBoss::HideBombMarker() {
     markerShown_ = false;
-    if (UIPlayManager* ui = UIPlayManager::Instance()) {
-        ui->ShowExplUI(false, markerAim_);
-    }
+    hud::ShowExplUI(false, markerAim_);
     engine::Trace::Line("boss time bomb marker hidden");
 }
 
 bool EnemyBoss::BossHpState() {
     _hp -= 1;
-    UIPlayManager* ui = UIPlayManager::Instance();
-    if (BossLifeInfo* life = ui ? ui->bosslifeInfo.get() : nullptr) {
-        life->SetHpGuage(_hp);
-    }
+    hud::SetBossHpGuage(_hp);
     engine::Trace::Line("boss hurt id={} hp={}", id, std::max(_hp, 0));
     if (_hp <= 0) {
         _hp = 0;
@@ -460,9 +452,7 @@ engine::Routine EnemyBoss::IDLE_EnterState() {
     PlaySfx(sfxOnState.bossshow);
     BossSpawnSound(SoundBossID());
     co_await engine::Seconds{1.f};
-    if (UIPlayManager* ui = UIPlayManager::Instance()) {
-        ui->ShowBossLifeInfo();
-    }
+    hud::ShowBossLifeInfo();
     EnterState(STATE::MOVE);
 }
 
@@ -593,9 +583,7 @@ engine::Routine EnemyBoss::ThrowTimeBomb() {
     SetAnimation("isSkill", false);
     const engine::Transform* player = _destMoveTr.get();
     const Vector3 aim = (player ? player->position() : transform().position()) + Vector3{0.f, 1.f, 0.f};
-    if (UIPlayManager* ui = UIPlayManager::Instance()) {
-        ui->ShowExplUI(true, aim);
-    }
+    hud::ShowExplUI(true, aim);
     markerShown_ = true;
     markerAim_ = aim;
     engine::Trace::Line("boss time bomb marker at ({:.1f}, {:.1f})", aim.x, aim.z);
@@ -629,9 +617,8 @@ engine::Routine EnemyBoss::TAKE_DAMAGE_EnterState() {
 }
 
 engine::Routine EnemyBoss::CAUGHT_EnterState() {
-    UIPlayManager* ui = UIPlayManager::Instance();
-    if (ui && _tbEnemy) {
-        ui->AddEnemyCaughtScore(_tbEnemy->caughtScore);
+    if (_tbEnemy) {
+        hud::AddEnemyCaughtScore(_tbEnemy->caughtScore);
     }
     BossDeadSound(SoundBossID());
     _state = STATE::DIE;
@@ -644,9 +631,7 @@ engine::Routine EnemyBoss::DIE_EnterState() {
     if (PlayManager* pm = PlayManager::Instance()) {
         pm->SetGoalProcess();
     }
-    if (UIPlayManager* ui = UIPlayManager::Instance()) {
-        ui->HideBossLifeInfo();
-    }
+    hud::HideBossLifeInfo();
     isMoveStop = true;
     if (engine::GameObject* light = flashlight.get()) {
         light->SetActive(false);

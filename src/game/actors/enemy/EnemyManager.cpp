@@ -15,7 +15,7 @@
 #include "game/core/UtilFunctions.h"
 #include "game/data/tables/TableEnemy.h"
 #include "game/data/tables/TableIndex.h"
-#include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -411,21 +411,16 @@ engine::GameObject* EnemyManager::InstantiateBossEnemy() {
     StartRoutine(boss->LoadStuffs(), "LoadStuffs");
     boss->Init(boss->TemplateID(), identitynum);
     identitynum += 1;
-    UIPlayManager* ui = UIPlayManager::Instance();
     if (GlobalData::continueData.IsContinuePlay() && !continueBossplay) {
         continueBossplay = true;
         // A boss that had been beaten before the player died comes back fresh, not with none.
         if (pm->BossLeftHp() > 0) {
-            if (ui) {
-                ui->SetBossLifeContinuePlay(pm->BossLeftHp());
-            }
+            hud::SetBossLifeContinuePlay(pm->BossLeftHp());
             boss->SetContinueHp(pm->BossLeftHp());
         }
     }
     go->transform().SetPosition(point);
-    if (ui) {
-        ui->ShowBossLifeInfo();
-    }
+    hud::ShowBossLifeInfo();
     engine::Trace::Line("boss spawned id={} identity={}", bossID, boss->identity);
     return go;
 }
@@ -443,9 +438,7 @@ void EnemyManager::CalculateEnemyBossDistance() {
     const bool needed = TellEnemiesLocations::NeedsPointer(bossObject->transform().position(), d, rangedis);
     if (needed && !exitPlaced) {
         boss->TimeToShowPointer(true);
-        if (UIPlayManager* ui = UIPlayManager::Instance()) {
-            ui->ShowPointer(bossObject->tag(), &bossObject->transform(), boss->identity);
-        }
+        hud::ShowPointer(bossObject->tag(), &bossObject->transform(), boss->identity);
     } else {
         boss->TimeToShowPointer(false);
         if (TellEnemiesLocations* pointers = TellEnemiesLocations::InstanceOrNull()) {

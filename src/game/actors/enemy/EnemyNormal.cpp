@@ -15,7 +15,7 @@
 #include "game/content/SoundCatalog.h"
 #include "game/sound/SoundList.h"
 #include "game/sound/SoundManager.h"
-#include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -388,9 +388,7 @@ engine::Routine EnemyNormal::CAUGHT_EnterState() {
             score += 99;
         }
         engine::Trace::Line("zombie caught id={} identity={} score={}", id, identity, score);
-        if (UIPlayManager* ui = UIPlayManager::Instance()) {
-            ui->AddEnemyCaughtScore(score);
-        }
+        hud::AddEnemyCaughtScore(score);
     }
     if (!fxOnCaught.empty()) {
         if (EffectManager* effects = EffectManager::Instance(); effects->IsLoaded(fxOnCaught)) {

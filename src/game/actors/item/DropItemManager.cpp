@@ -16,17 +16,13 @@
 #include "game/data/tables/TableItemLevel.h"
 #include "game/data/tables/TableMissionEscape.h"
 #include "game/play/PlayManager.h"
-#include "game/ui/play/TopMenu.h"
-#include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
 namespace {
 void ItemCountDown(float time) {
-    UIPlayManager* ui = UIPlayManager::Instance();
-    if (ui && ui->topMenu) {
-        ui->topMenu->ElectronicItemCountDown(time);
-    }
+    hud::ElectronicItemCountDown(time);
 }
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "game/actors/item/DropItemManager.h"
 #include "game/actors/player/PlayerManager.h"
 #include "game/sound/SoundList.h"
-#include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -62,9 +62,7 @@ void ItemMagnetic::SwitchTimerOn() {
 }
 
 void ItemFeverCharger::PickUpStep() {
-    if (UIPlayManager* ui = UIPlayManager::Instance()) {
-        ui->PickUpFillFeverGuageItem();
-    }
+    hud::PickUpFillFeverGuageItem();
 }
 
 std::string ItemFeverCharger::PickUpSound() const {

@@ -12,7 +12,7 @@
 #include "game/actors/player/PlayerManager.h"
 #include "game/actors/player/PlayerWorld.h"
 #include "game/core/GlobalData.h"
-#include "game/ui/play/UIPlaySkillSlot.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -147,7 +147,7 @@ bool Player::FeverButtonUnderJoystick(bool /*straightDown*/) {
     }
     for (const engine::Touch& touch : engine::Input::touches()) {
         const engine::ui::PointerEventData* p = events->pointer(touch.fingerId);
-        if (p && !touch.ended() && UIPlaySkillSlot::IsOnFeverButton(p->rawPointerPress.get())) {
+        if (p && !touch.ended() && hud::IsOnFeverButton(p->rawPointerPress.get())) {
             return true;
         }
     }

@@ -6,8 +6,7 @@
 #include "game/actors/player/Player.h"
 #include "game/core/UtilFunctions.h"
 #include "game/data/saved/UserDataManager.h"
-#include "game/ui/play/TopMenu.h"
-#include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -81,20 +80,14 @@ void PlayerManager::ChangePlayerOutfit(bool /*active*/) {
 }
 
 void PlayerManager::SetPlayerLife(int playerhp) {
-    UIPlayManager* ui = UIPlayManager::Instance();
-    TopMenu* top = ui ? ui->topMenu.get() : nullptr;
     if (playerhp == 0) {
-        if (top) {
-            top->decreaseLife(0, false);
-        }
+        hud::DecreaseLife(0, false);
         return;
     }
     playerlife = playerhp == 10   ? PLAYER_LIFELEFT::NONE
                  : playerhp == 20 ? PLAYER_LIFELEFT::HALF
                                   : PLAYER_LIFELEFT::FULL;
-    if (top) {
-        top->decreaseLife(static_cast<int>(playerlife), false);
-    }
+    hud::DecreaseLife(static_cast<int>(playerlife), false);
 }
 
 // ---- what the play manager and the cameras ask -------------------------------------------------

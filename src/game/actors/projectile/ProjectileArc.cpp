@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/actors/effects/EffectManager.h"
-#include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -28,9 +28,7 @@ engine::Routine ProjectileArc::LoadEffects() {
         co_await EffectManager::Instance()->LoadEffect(fxOnState.hit.name);
     }
     if (!targetPosUIName.empty()) {
-        if (UIPlayManager* ui = UIPlayManager::Instance()) {
-            co_await ui->LoadUIObject(0, std::string(GD::ASSETBUNDLE_UI_PLAY), targetPosUIName);
-        }
+        co_await hud::LoadUIObject(0, std::string(GD::ASSETBUNDLE_UI_PLAY), targetPosUIName);
     }
 }
 

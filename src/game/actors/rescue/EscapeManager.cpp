@@ -15,7 +15,7 @@
 #include "game/data/tables/TableIndex.h"
 #include "game/data/tables/TablePlayer.h"
 #include "game/play/PlayManager.h"
-#include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -285,14 +285,11 @@ void EscapeManager::CalculateDistance() {
     if (!pm || !pm->IsPlayState() || pm->IsEndGame() || !pointers) {
         return;
     }
-    UIPlayManager* ui = UIPlayManager::Instance();
     if (Exit* exit = exitObject.get()) {
         targetTr = &exit->transform();
         _dist = DistanceToPlayer(exit->transform());
         if (TellEnemiesLocations::NeedsPointer(targetTr->position(), _dist, exitminDis)) {
-            if (ui) {
-                ui->ShowPointer(_tag, targetTr.get(), exit->identity);
-            }
+            hud::ShowPointer(_tag, targetTr.get(), exit->identity);
         } else {
             pointers->Hidept();
         }
@@ -308,9 +305,7 @@ void EscapeManager::CalculateDistance() {
     targetTr = &fm->transform();
     _dist = DistanceToPlayer(fm->transform());
     if (TellEnemiesLocations::NeedsPointer(targetTr->position(), _dist, humanminDis)) {
-        if (ui) {
-            ui->ShowPointer(_tag, targetTr.get(), fm->identity);
-        }
+        hud::ShowPointer(_tag, targetTr.get(), fm->identity);
     } else {
         pointers->Hidept();
     }
