@@ -524,7 +524,7 @@ TEST_F(LobbyPanels, AnOlderSaveInUniversalTimeIsReadAsTheLocalTimeItMeant) {
 
 namespace {
 
-TEST_F(LobbyPanels, DayLabelsReadInJapaneseAndOtherwiseAsTheTableHasThem) {
+TEST_F(LobbyPanels, DayLabelsReadAsEachLanguageWritesADay) {
     struct Case {
         GD::LANGUAGE language;
         const char* text;
@@ -533,7 +533,8 @@ TEST_F(LobbyPanels, DayLabelsReadInJapaneseAndOtherwiseAsTheTableHasThem) {
     const Case cases[] = {
         {GD::LANGUAGE::Japanese, "Day3", "3日目"}, {GD::LANGUAGE::Japanese, "Day7", "7日目"},
         {GD::LANGUAGE::Japanese, "Bonus", ""},     {GD::LANGUAGE::Japanese, "Day8", ""},
-        {GD::LANGUAGE::English, "Day3", "Day3"},   {GD::LANGUAGE::Korean, "Bonus", "Bonus"},
+        {GD::LANGUAGE::English, "Day3", "Day 3"},  {GD::LANGUAGE::Korean, "Day3", "3일차"},
+        {GD::LANGUAGE::Korean, "Bonus", "Bonus"},  {GD::LANGUAGE::English, "Day8", "Day8"},
     };
     for (const Case& c : cases) {
         PreferencesDataManager::SetLanguage(c.language);
@@ -545,6 +546,31 @@ TEST_F(LobbyPanels, DayLabelsReadInJapaneseAndOtherwiseAsTheTableHasThem) {
     game.RunSeconds(0.1);
     EXPECT_EQ(ui->dailyrewardselect->dailyRewardScroll->units[0]->txtDay->text(), "1日目");
     EXPECT_EQ(ui->dailyrewardselect->title->text(), "デイリーボーナス");
+}
+
+// The first start's panel says that day 1 waits, not how long until the next; the lobby's
+// button opens the panel again, its dot shown exactly while a day's gold waits.
+TEST_F(LobbyPanels, AWaitingDayIsSaidAndTheLobbyButtonReopensThePanel) {
+    ui->OpenDailyRewardUI();
+    game.RunSeconds(0.2);
+    UIDailyRewardSelect* panel = ui->dailyrewardselect.get();
+    EXPECT_EQ(panel->timeLeft->text(), "Today's reward is waiting!");
+    StartMenu* start = ui->startMenu.get();
+    panel->dailyRewardScroll->units[0]->SelectButton->Press();
+    game.RunSeconds(0.2);
+    EXPECT_EQ(panel->timeLeft->text().rfind("Next reward in ", 0), 0u) << panel->timeLeft->text();
+    panel->closeButton->Press();
+    game.RunSeconds(0.2);
+    ASSERT_TRUE(Active(start->dailyRewardBtn));
+    EXPECT_FALSE(start->dailyRewardBadge->activeSelf()) << "nothing waits once day 1 is claimed";
+    UserDataManager::SetPlayDay(2);
+    game.RunSeconds(0.1);
+    EXPECT_TRUE(start->dailyRewardBadge->activeSelf()) << "day 2 waits";
+    start->dailyRewardBtn->Press();
+    game.RunSeconds(0.2);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_FALSE(start->IsShown());
+    EXPECT_EQ(panel->timeLeft->text(), "Today's reward is waiting!");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace pal = ui::palette;
 using TextType = UIDailyRewardSelect::DailyRewardTextType;
 
 UIDailyRewardSelect::TextInfo Texts(TextType type, int textId) {
-    return {type, TextIn(GD::LANGUAGE::English, textId), TextIn(GD::LANGUAGE::Japanese, textId)};
+    return {type, TextIn(GD::LANGUAGE::English, textId), TextIn(GD::LANGUAGE::Japanese, textId), textId};
 }
 
 void BuildDailyRewardSelect(GameObject& root) {
@@ -52,15 +52,21 @@ void BuildDailyUnit(GameObject& root) {
     ui::Icon(t, "Coin", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {190.f, 0.f}, {62.f, 62.f}},
              SpriteShape::Coin, pal::kGold);
     unit->txtReward =
-        ui::Label(t, "Reward", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {262.f, 0.f}, {150.f, 64.f}}, "",
-                  42, pal::kGold, TextAlignment::MiddleLeft);
+        ui::Label(t, "Reward", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {262.f, 0.f}, {124.f, 64.f}}, "",
+                  40, pal::kGold, TextAlignment::MiddleLeft);
     unit->SelectButton = ui::MakeButton(
-        t, "ClaimBtn", Layout{{1.f, 0.5f}, {1.f, 0.5f}, {1.f, 0.5f}, {-18.f, 0.f}, {176.f, 76.f}}, "",
-        pal::kGood, 34);
+        t, "ClaimBtn", Layout{{1.f, 0.5f}, {1.f, 0.5f}, {1.f, 0.5f}, {-18.f, 0.f}, {214.f, 76.f}}, "",
+        pal::kGood, 32);
     unit->txtState = ui::ButtonLabel(*unit->SelectButton);
-    unit->Checkimg =
-        ui::Icon(t, "Check", Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.5f, 0.5f}, {404.f, 0.f}, {66.f, 66.f}},
-                 SpriteShape::Check, Color::White());
+    unit->txtState->SetResizeTextForBestFit(true);  // the longest label shrinks to its button
+    unit->txtState->SetResizeTextMaxSize(32);
+    unit->txtState->SetResizeTextMinSize(20);
+    // The claimed mark sits in the button, before its label, so the two never cross.
+    ui::RectOf(unit->txtState->gameObject())
+        .SetLayout({0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {18.f, 0.f}, {-44.f, -8.f});
+    unit->Checkimg = ui::Icon(&unit->SelectButton->transform(), "Check",
+                              Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.f, 0.5f}, {8.f, 0.f}, {40.f, 40.f}},
+                              SpriteShape::Check, Color::White());
     unit->Checkimg->SetEnabled(false);
 }
 

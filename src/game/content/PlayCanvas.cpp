@@ -168,6 +168,17 @@ StartMenu* BuildStartMenu(Transform* canvas) {
                                       Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {24.f, -24.f}, {76.f, 76.f}},
                                       "", pal::kPanelLight);
     ui::Icon(&menu->settingBtn->transform(), "Icon", Layout::Fill(14.f), SpriteShape::Gear, pal::kText);
+    // Beside the gear: the daily reward, with a dot while a day's gold waits.
+    menu->dailyRewardBtn = ui::MakeButton(
+        t, "DailyRewardBtn", Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {116.f, -24.f}, {76.f, 76.f}}, "",
+        pal::kPanelLight);
+    ui::Icon(&menu->dailyRewardBtn->transform(), "Icon", Layout::Fill(14.f), SpriteShape::Coin, pal::kGold);
+    engine::ui::Image* dot =
+        ui::Icon(&menu->dailyRewardBtn->transform(), "Badge",
+                 Layout{{1.f, 1.f}, {1.f, 1.f}, {0.5f, 0.5f}, {-6.f, -6.f}, {26.f, 26.f}},
+                 SpriteShape::Circle, pal::kBad);
+    menu->dailyRewardBadge = &dot->gameObject();
+    dot->gameObject().SetActive(false);
     menu->leaderBoardBtn =
         LocalizedButton(t, "LeaderBoardBtn", Layout::At(0.5f, 0.f, -160.f, 110.f, 300.f, 80.f),
                         TextId::LEADERBOARD, pal::kPanelLight, 28);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Trace.h"
 #include "game/data/saved/UserDataManager.h"
+#include "game/data/tables/TextIds.h"
 #include "game/ui/lobby/DailyRewardClock.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/UIPlayManager.h"
@@ -13,6 +14,9 @@ namespace game {
 void UIDailyRewardSelect::SetLeftTime(const DateTime& target) {
     const int days = UserDataManager::GetData().play_days;
     if (days > UserDataManager::MAX_PLAY_DAYS - 1) {  // the last day is open: nothing to wait for
+        if (ShowWaitingDay()) {
+            return;
+        }
         if (timeLeft && shownLeft_ != -2) {
             timeLeft->SetText("");
         }
@@ -31,6 +35,9 @@ void UIDailyRewardSelect::SetLeftTime(const DateTime& target) {
         }
         return;
     }
+    if (ShowWaitingDay()) {
+        return;
+    }
     // The text changes once a second; the builder keeps its memory between frames.
     const std::int64_t left = target.SecondsSince(now);
     if (left == shownLeft_ || !timeLeft) {
@@ -39,6 +46,19 @@ void UIDailyRewardSelect::SetLeftTime(const DateTime& target) {
     shownLeft_ = left;
     DailyRewardClock::FormatLeft(_sb, GetDailyRewardText(DailyRewardTextType::CheckBackIn), target, now);
     timeLeft->SetText(_sb);
+}
+
+// A day waiting to be claimed comes before the wait for the next one.
+bool UIDailyRewardSelect::ShowWaitingDay() {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    if (!ui || !ui->IsTodaysDailyRewardUntaken()) {
+        return false;
+    }
+    if (timeLeft && shownLeft_ != kShownWaiting) {
+        timeLeft->SetText(ui->SetLocalizedText(TextId::REWARD_WAITING));
+    }
+    shownLeft_ = kShownWaiting;
+    return true;
 }
 
 engine::Routine UIDailyRewardSelect::LoadUIs() {
@@ -76,6 +96,10 @@ void UIDailyRewardSelect::HideUI() {
 std::string UIDailyRewardSelect::GetDailyRewardText(DailyRewardTextType type) const {
     for (const TextInfo& info : localTexts) {
         if (info.type == type) {
+            UIPlayManager* ui = UIPlayManager::Instance();
+            if (info.textId > 0 && ui) {
+                return ui->SetLocalizedText(info.textId);
+            }
             return LobbyInJapanese() ? info.japanese : info.english;
         }
     }

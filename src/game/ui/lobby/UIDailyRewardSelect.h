@@ -21,6 +21,8 @@ class UIDailyRewardSelect : public Singleton<UIDailyRewardSelect, UILobbyPanel> 
         DailyRewardTextType type = DailyRewardTextType::Title;
         std::string english;
         std::string japanese;
+        // The language table's row of this text: every language reads it from there.
+        int textId = 0;
     };
 
     engine::Ref<UIDailyRewardScrollList> dailyRewardScroll;
@@ -43,6 +45,8 @@ class UIDailyRewardSelect : public Singleton<UIDailyRewardSelect, UILobbyPanel> 
 
   private:
     engine::Routine GoldCountTo(int target);
+    bool ShowWaitingDay();
+    static constexpr std::int64_t kShownWaiting = -3;  // shownLeft_ while the waiting line shows
     std::string _sb;
     std::int64_t shownLeft_ = -1;
 };

@@ -106,14 +106,20 @@ void UIDailyRewardUnit::Buttonactive() {
     }
 }
 
+// "Day1" to "Day7" read as the language writes a day ("Day 1", "1일차", "1日目"); any other
+// text stays as it is, except in Japanese, which shows nothing for it.
 std::string UIDailyRewardUnit::GetDayLocalString(const std::string& strDay) {
-    if (!LobbyInJapanese()) {
-        return strDay;
+    const bool dayLabel =
+        strDay.size() == 4 && strDay.starts_with("Day") && strDay[3] >= '1' && strDay[3] <= '7';
+    if (!dayLabel) {
+        return LobbyInJapanese() ? "" : strDay;
     }
-    if (strDay.size() == 4 && strDay.starts_with("Day") && strDay[3] >= '1' && strDay[3] <= '7') {
-        return fmt::format("{0}日目", strDay[3]);
+    UIPlayManager* ui = UIPlayManager::Instance();
+    const std::string form = ui ? ui->SetLocalizedText(TextId::DAY_N) : "";
+    if (form.empty()) {
+        return LobbyInJapanese() ? fmt::format("{0}日目", strDay[3]) : strDay;
     }
-    return "";
+    return fmt::format(fmt::runtime(form), strDay[3]);
 }
 
 }  // namespace game

@@ -71,6 +71,9 @@ void StartMenu::Awake() {
     if (homeBtnOnFinish) {
         homeBtnOnFinish->onClick.Subscribe([this] { ShowHomeUI(); });
     }
+    if (dailyRewardBtn) {
+        dailyRewardBtn->onClick.Subscribe([this] { OnClickOpenDailyReward(); });
+    }
     if (settingBtn) {
         settingBtn->onClick.Subscribe([this] { OnClickOpenSettingUI(); });
     }
@@ -210,6 +213,7 @@ void StartMenu::FinishForm() {
     Show(retryBtn, false);
     Show(leaderBoardBtn, false);
     Show(achievementBtn, false);
+    Show(dailyRewardBtn, false);
     Show(missionBtnFinish, true);
     Show(homeBtnOnFinish, true);
 }
@@ -294,6 +298,29 @@ void StartMenu::OnClickOpenCharacterChange() {
     if (UIPlayManager* ui = UIPlayManager::Instance()) {
         ui->OpenChaSelectMenu();
     }
+}
+
+void StartMenu::Update() {
+    if (dailyRewardBadge && dailyRewardBtn && dailyRewardBtn->gameObject().activeSelf()) {
+        UIPlayManager* ui = UIPlayManager::Instance();
+        const bool waiting = ui && ui->IsTodaysDailyRewardUntaken();
+        if (dailyRewardBadge->activeSelf() != waiting) {
+            dailyRewardBadge->SetActive(waiting);
+        }
+    }
+}
+
+void StartMenu::OnClickOpenDailyReward() {
+    if (LoadingShown()) {
+        return;
+    }
+    UIPlayManager* ui = UIPlayManager::Instance();
+    if (!ui || !ui->dailyrewardselect) {
+        return;
+    }
+    SoundManager::Instance()->PlayOneShot("Button");
+    SetLobbyButtonsUsable(false);
+    ui->OpenDailyRewardUI();
 }
 
 void StartMenu::ShowHomeUI() {

@@ -35,6 +35,9 @@ class StartMenu : public engine::Component {
     engine::Ref<engine::ui::Image> stageguage;
     engine::Ref<engine::ui::RectTransform> iconpos;
     engine::Ref<QuitConfirmMessage> quitConfirm;
+    // Opens the daily reward again; its badge shows while a day's reward waits.
+    engine::Ref<engine::ui::Button> dailyRewardBtn;
+    engine::Ref<engine::GameObject> dailyRewardBadge;
 
     void InitStartMenu(int totalgold);
     void ShowMenu();
@@ -59,10 +62,12 @@ class StartMenu : public engine::Component {
     void ShowLeaderBoard();
     void ShowAchievement();
     void ShowHomeUI();
+    void OnClickOpenDailyReward();
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
   private:
     void FinishForm();
