@@ -9,7 +9,7 @@
 
 #include "engine/input/InputModule.h"
 #include "engine/render/Camera.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/PlayerDataManager.h"
 #include "game/data/saved/PreferencesDataManager.h"
@@ -356,7 +356,7 @@ TEST_F(LobbyPanels, TheChosenCharacterIsTheOnlyOneMarkedAndDrivesAfterTheClose) 
     EXPECT_TRUE(HomeShown());
     EXPECT_EQ(UserDataManager::GetData().selectedPlayerID, 5);
     game.RunSeconds(0.2);
-    EXPECT_EQ(PlayerManager::SelectedPlayerID(), 5) << "the chosen character is loaded";
+    EXPECT_EQ(PlayerFacts::SelectedPlayerID(), 5) << "the chosen character is loaded";
     for (int opening = 0; opening < 2; ++opening) {
         OpenCharacters();
         EXPECT_EQ(marked(), std::vector<int>{5}) << "opening " << opening;

@@ -1,13 +1,13 @@
 // The play's answers to the cameras (camera/CameraSubject.h).
 #include "game/camera/CameraSubject.h"
 
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/play/PlayManager.h"
 
 namespace game::camera_subject {
 
 engine::Transform* PlayerTransform() {
-    return PlayerManager::CurrentPlayerTransform();
+    return PlayerFacts::CurrentPlayerTransform();
 }
 
 bool IsPlaying() {

@@ -8,7 +8,7 @@
 #include "engine/core/Trace.h"
 #include "game/actors/player/JoystickSpawn.h"
 #include "game/actors/player/Player.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/core/GlobalDefines.h"
 #include "game/play/PlayManager.h"
 #include "game/ui/play/UIPlayManager.h"
@@ -40,7 +40,7 @@ engine::Routine FeverGuage::Init(TableFeverControl::Data row) {
     _tbfever = row;
     feverfillDuration = row.fillduration;
     fevertimeDuration = row.fevertime;
-    const int character = PlayerManager::SelectedPlayerID();
+    const int character = PlayerFacts::SelectedPlayerID();
     if (character == static_cast<int>(GlobalDefines::CHARACTER::JANE)) {
         engine::Log::Info("Character Ability(Jane) - 피버 게이지가 5초 더 빨리 찬다");
         feverfillDuration = row.fillduration - 5.f;

@@ -13,7 +13,7 @@
 #include "game/actors/item/DropItemManager.h"
 #include "game/actors/player/DesktopControls.h"
 #include "game/actors/player/Player.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/actors/rescue/EscapeManager.h"
 #include "game/actors/rescue/TellEnemiesLocations.h"
 #include "game/camera/BaseObj.h"
@@ -96,7 +96,7 @@ engine::Routine PlayManager::InvincibilityRoutine(bool v) {
     if (v) {
         co_await engine::Seconds{static_cast<float>(GD::INVINCIBILITY_TERM)};
         _isInvincibilityMode = false;
-        PlayerManager::StopInvincibilityEffect();
+        PlayerFacts::StopInvincibilityEffect();
     }
 }
 
@@ -179,7 +179,7 @@ void PlayManager::FinishMenu() {
 }
 
 void PlayManager::SelectPlayer() {
-    player = PlayerManager::SelectCurrentPlayer();
+    player = PlayerFacts::CurrentPlayer();
     if (!IsEndGame() && _camera) {
         _camera->FindPlayerTr();
     }
@@ -187,7 +187,7 @@ void PlayManager::SelectPlayer() {
     if (minimapCam* minimap = engine::FindObjectOfType<minimapCam>()) {
         minimap->FindPlayerTr();
     }
-    PlayerManager::StartPlayerOperation();
+    PlayerFacts::StartPlayerOperation();
 }
 
 void PlayManager::SetStopAction(bool stop) {
@@ -339,7 +339,7 @@ engine::Routine PlayManager::Load() {
     GlobalData::LoadAllData();
     _touchMode = PreferencesDataManager::GetData().touchMode;
     GlobalData::touchMode = _touchMode;
-    co_await PlayerManager::LoadSelectedCharacter();
+    co_await PlayerFacts::LoadSelectedCharacter();
     engine::Time::SetTargetFrameRate(60);
     CurrentState(STATE::INITALIZE_DATA);
 }
@@ -382,7 +382,7 @@ engine::Routine PlayManager::INITALIZE_DATA_EnterState() {
         GlobalData::playMode = play.mode;
         _bossID = play.bossID;
         _bossLeftHp = play.bossLeftHp;
-        PlayerManager::StartPlayerOperation();
+        PlayerFacts::StartPlayerOperation();
     }
     if (ui) {
         ui->HideLoadingScreen();
@@ -508,7 +508,7 @@ engine::Routine PlayManager::PLAY_EnterState() {
     engine::Trace::Line("message GO");
     _playDeltaTime = 0.f;
     co_await engine::Seconds{0.5f};
-    PlayerManager::TurnPlayerToStart();
+    PlayerFacts::TurnPlayerToStart();
     GlobalData::isNowReadyToPlay = true;
     SetDropItemPosition();
     if (DropItemManager* items = DropItemManager::InstanceOrNull()) {
@@ -519,7 +519,7 @@ engine::Routine PlayManager::PLAY_EnterState() {
 }
 
 void PlayManager::SetDropItemPosition() {
-    engine::Transform* player = PlayerManager::CurrentPlayerTransform();
+    engine::Transform* player = PlayerFacts::CurrentPlayerTransform();
     BaseObj* base = BaseObj::Instance();
     if (!base || !base->GetMainBaseTransform()) {
         return;

@@ -1,7 +1,7 @@
 // The play manager's side of fever mode: the flags the rest of the game reads, and the switch
 // of the player into and out of its fever speed.
 #include "engine/core/Trace.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/play/FeverGuage.h"
 #include "game/play/PlayManager.h"
 
@@ -26,9 +26,7 @@ engine::Routine PlayManager::SetFeverMode(bool active) {
         engine::Trace::Line("fever end");
     }
     // Re-entering its moving state picks up the fever (or normal) speed and look.
-    if (PlayerManager* players = PlayerManager::InstanceOrNull()) {
-        players->ChangePlayerOutfit(active);
-    }
+    PlayerFacts::ChangePlayerOutfit(active);
     if (!gauge) {
         co_return;
     }

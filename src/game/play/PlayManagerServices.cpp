@@ -2,7 +2,7 @@
 // the first load of a run, the lobby, the start of a play and the finish menu.
 #include <algorithm>
 
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/core/GlobalData.h"
 #include "game/data/tables/TablePlayer.h"
 #include "game/play/PlayManager.h"
@@ -22,7 +22,7 @@ void ShowPlacement(const char* name) {
 // The character's store id, the name analytics knows it by.
 std::string PlayerStoreId() {
     TablePlayer* table = TablePlayer::Instance();
-    const TablePlayer::Data* row = table ? table->GetDataByID(PlayerManager::SelectedPlayerID()) : nullptr;
+    const TablePlayer::Data* row = table ? table->GetDataByID(PlayerFacts::SelectedPlayerID()) : nullptr;
     return row ? row->storeID : std::string();
 }
 

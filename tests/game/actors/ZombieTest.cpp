@@ -231,7 +231,7 @@ TEST_F(ZombieTest, WhileThePlayerIsThrownChasingAndChargingZombiesStandStill) {
         app.Step();
     }
     ASSERT_TRUE(biker->facetoplayer);
-    players->PlayerIsFlyingNow(true);
+    players->SetIsFlying(true);
     const Vector3 walkerAt = walker->transform().position();
     const Vector3 bikerAt = biker->transform().position();
     for (int frame = 0; frame < 30; ++frame) {
@@ -239,7 +239,7 @@ TEST_F(ZombieTest, WhileThePlayerIsThrownChasingAndChargingZombiesStandStill) {
     }
     EXPECT_LT(engine::math::Distance(walker->transform().position(), walkerAt), 1e-3f);
     EXPECT_LT(engine::math::Distance(biker->transform().position(), bikerAt), 1e-3f);
-    players->PlayerIsFlyingNow(false);
+    players->SetIsFlying(false);
     app.Step();
     app.Step();
     EXPECT_GT(engine::math::Distance(walker->transform().position(), walkerAt), 0.1f);

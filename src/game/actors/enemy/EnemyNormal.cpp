@@ -10,7 +10,7 @@
 #include "game/actors/effects/DamageEffect.h"
 #include "game/actors/effects/EffectManager.h"
 #include "game/actors/enemy/EnemyManager.h"
-#include "game/actors/enemy/PlayerFacts.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/actors/item/DropItemManager.h"
 #include "game/content/SoundCatalog.h"
 #include "game/sound/SoundList.h"
@@ -383,7 +383,7 @@ engine::Routine EnemyNormal::CAUGHT_EnterState() {
     engine::Log::Debug("EnemyNormal::CAUGHT_EnterState() - 잡혔다");
     if (IsUpdatable()) {
         int score = _tbEnemy ? _tbEnemy->caughtScore : 0;
-        if (PlayerFacts::PlayerID() == static_cast<int>(GD::CHARACTER::OLIVER)) {
+        if (PlayerFacts::SelectedPlayerID() == static_cast<int>(GD::CHARACTER::OLIVER)) {
             engine::Log::Debug("Character Ability(Oliver) - 좀비를 터트릴 떄 획득하는 점수가 더 높다");
             score += 99;
         }

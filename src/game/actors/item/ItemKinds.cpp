@@ -6,7 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/item/DropItemManager.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/sound/SoundList.h"
 #include "game/ui/play/PlayHud.h"
 
@@ -31,7 +31,7 @@ int ItemGold::GoldAmount(int character, int draw) const {
 }
 
 void ItemGold::PickUpStep() {
-    const int character = PlayerManager::SelectedPlayerID();
+    const int character = PlayerFacts::SelectedPlayerID();
     int draw = 100;
     if (character == static_cast<int>(GlobalDefines::CHARACTER::LIAM)) {
         engine::Log::Debug("Character Ability(LIAM) - 30%확률로 골드 두배");

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "game/actors/player/PlayJoystick.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/actors/player/PlayerWorld.h"
 #include "game/camera/SmoothFollowCam.h"
 #include "game/core/Singleton.h"
@@ -138,9 +138,7 @@ void Player::SetCurrHp(int value) {
         return;
     }
     playerCurrHp = value;
-    if (PlayerManager* pm = PlayerManager::InstanceOrNull()) {
-        pm->SetPlayerLife(playerCurrHp);
-    }
+    PlayerFacts::SetPlayerLife(playerCurrHp);
 }
 
 void Player::EarnPlayerLife() {
@@ -149,9 +147,7 @@ void Player::EarnPlayerLife() {
     }
     playerCurrHp += 10;
     engine::Trace::Line("player healed hp={}", playerCurrHp);
-    if (PlayerManager* pm = PlayerManager::InstanceOrNull()) {
-        pm->SetPlayerLife(playerCurrHp);
-    }
+    PlayerFacts::SetPlayerLife(playerCurrHp);
 }
 
 engine::Vector3 Player::GetPosition() const {
@@ -177,9 +173,7 @@ void Player::OnBuffEvent(Buff::TYPE type, BuffManager::EVENT_TYPE event) {
 
 void Player::AddForce() {
     DecreaseHp = true;
-    if (PlayerManager* pm = PlayerManager::InstanceOrNull()) {
-        pm->SetIsFlying(true);
-    }
+    PlayerFacts::SetFlying(true);
     engine::Trace::Line("player thrown");
     CurrentState(STATE::MOVE);
 }
@@ -286,9 +280,8 @@ void Player::MOVE_LateUpdate() {
         IncreaseHp = false;
         EarnPlayerLife();
     }
-    PlayerManager* pm = PlayerManager::InstanceOrNull();
-    if (pm && !pm->ExplodeBomb()) {
-        pm->SetIsFlying(false);
+    if (!PlayerFacts::ExplodeBomb()) {
+        PlayerFacts::SetFlying(false);
     }
 }
 
@@ -314,9 +307,7 @@ engine::Routine Player::TAKE_DAMAGE_EnterState() {
     SetAnimation("isDamage", true);
     playerCurrHp -= 10;
     engine::Trace::Line("player hurt hp={}", playerCurrHp);
-    if (PlayerManager* pm = PlayerManager::InstanceOrNull()) {
-        pm->SetPlayerLife(playerCurrHp);
-    }
+    PlayerFacts::SetPlayerLife(playerCurrHp);
     co_await engine::Seconds{0.5f};
     if (playerCurrHp > 0) {
         SetAnimation("isDamage", false);

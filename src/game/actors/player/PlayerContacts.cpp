@@ -5,7 +5,7 @@
 #include "engine/core/Trace.h"
 #include "engine/physics/Collision.h"
 #include "game/actors/player/Player.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/actors/player/PlayerWorld.h"
 #include "game/core/GlobalData.h"
 #include "game/sound/SoundList.h"
@@ -53,7 +53,7 @@ void Player::HurtStep() {
 }
 
 bool Player::Dodged(GD::CHARACTER character, const char* log) {
-    if (PlayerManager::SelectedPlayerID() != static_cast<int>(character)) {
+    if (PlayerFacts::SelectedPlayerID() != static_cast<int>(character)) {
         return false;
     }
     engine::Log::Debug("{0}", log);
@@ -136,7 +136,7 @@ void Player::MeetZombie(engine::GameObject& zombie) {
 }
 
 void Player::MeetDashZombie(engine::GameObject& zombie) {
-    if (PlayerManager::PlayerIsFlying()) {
+    if (PlayerFacts::IsFlying()) {
         return;
     }
     if (world::ElectronicTime()) {

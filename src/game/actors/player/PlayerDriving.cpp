@@ -9,7 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/actors/player/PlayJoystick.h"
 #include "game/actors/player/Player.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/actors/player/PlayerWorld.h"
 #include "game/core/GlobalData.h"
 #include "game/ui/play/PlayHud.h"
@@ -24,7 +24,7 @@ constexpr float kChoSpeed = 22.f;
 constexpr float kBlockedFeverSlowdown = 2.f;
 
 GlobalDefines::CHARACTER Character() {
-    return static_cast<GlobalDefines::CHARACTER>(PlayerManager::SelectedPlayerID());
+    return static_cast<GlobalDefines::CHARACTER>(PlayerFacts::SelectedPlayerID());
 }
 
 int ScreenWidth() {
@@ -57,8 +57,7 @@ void Player::MOVE_Update() {
     if (world::ElectronicTime()) {
         PlayFx(_fxBuffElectronic.get());
     }
-    PlayerManager* manager = PlayerManager::InstanceOrNull();
-    if (manager && manager->IsFlying()) {
+    if (PlayerFacts::IsFlying()) {
         if (DecreaseHp) {
             DecreaseHp = false;
             CurrentState(STATE::TAKE_DAMAGE);

@@ -24,10 +24,8 @@ class PlayerManager : public Singleton<PlayerManager> {
     // Life icons to show; one icon stands for 10 hit points.
     enum class PLAYER_LIFELEFT : int { NONE = 1, HALF = 2, FULL = 3 };
 
-    // The scene's player manager, or none (no log).
+    // The scene's player manager, or none (no log). Outside actors/player, PlayerFacts.h asks it.
     static PlayerManager* InstanceOrNull();
-    // The current player's transform when a player manager and a player exist (no log).
-    static engine::Transform* CurrentPlayerTransform();
 
     engine::Routine Load();
     engine::Routine LoadPlayer(int bundleVersion, int id, std::string assetName);
@@ -42,23 +40,10 @@ class PlayerManager : public Singleton<PlayerManager> {
     void SetIsLoading(bool loading) { isLoading_ = loading; }
     bool IsFlying() const { return isFlying; }
     void SetIsFlying(bool flying) { isFlying = flying; }
-    void PlayerIsFlyingNow(bool state) { isFlying = state; }
     bool ExplodeBomb() const { return _explodeBomb; }
     void SetExplodeBomb(bool state) { _explodeBomb = state; }
-    void CheckPlayerYPos() { isFlying = false; }
 
     Player* CurrentPlayer() const { return _currPlayer.get(); }
-
-    // What the play manager asks of the player manager. Each does nothing while the scene has
-    // no player manager or no player was loaded.
-    static engine::Routine LoadSelectedCharacter();
-    static Player* SelectCurrentPlayer();
-    static void StartPlayerOperation();
-    static void TurnPlayerToStart();
-    static void StopInvincibilityEffect();
-    // The selected character (1 without a player manager).
-    static int SelectedPlayerID();
-    static bool PlayerIsFlying();
 
     void Awake() override;
 

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/effects/EffectManager.h"
 #include "game/actors/player/Player.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 
 namespace game {
 
@@ -73,14 +73,12 @@ void ProjectileTimeBomb::ThrowPlayersAround() {
     }();
     const engine::Vector3 at = transform().position();
     const int n = engine::Physics::OverlapSphereNonAlloc(at, kBlastRadius, found);
-    PlayerManager* players = PlayerManager::InstanceOrNull();
     for (int i = 0; i < n; ++i) {
         engine::Collider* c = found[static_cast<std::size_t>(i)];
         engine::Rigidbody* body = c ? c->attachedRigidbody() : nullptr;
-        if (!body || !c->gameObject().CompareTag("Player") || !players || players->ExplodeBomb()) {
+        if (!body || !c->gameObject().CompareTag("Player") || !PlayerFacts::StartBombBlast()) {
             continue;
         }
-        players->SetExplodeBomb(true);
         body->AddExplosionForce(kBlastForce, at, kBlastRadius, kBlastUpwards);
         engine::Trace::Line("projectile hit player");
         if (auto* player = c->gameObject().GetComponentInParent<Player>()) {
@@ -95,9 +93,7 @@ engine::Routine ProjectileTimeBomb::EXPLOSION_EnterState() {
     engine::Trace::Line("bomb exploded at ({:.1f}, {:.1f})", at.x, at.z);
     ThrowPlayersAround();
     co_await engine::Seconds{kAfterBlast};
-    if (PlayerManager* players = PlayerManager::InstanceOrNull()) {
-        players->SetExplodeBomb(false);
-    }
+    PlayerFacts::SetExplodeBomb(false);
     SetState(STATE::DIE, true);
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/data/saved/PlayerDataManager.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/play/PlayManager.h"
@@ -40,9 +40,7 @@ void UIChaSelect::HideUI() {
     if (frame) {
         frame->SetActive(false);
     }
-    if (PlayerManager* players = PlayerManager::InstanceOrNull()) {
-        players->CharacterReload();
-    }
+    PlayerFacts::CharacterReload();
     if (PlayManager* pm = PlayManager::Instance()) {
         pm->SelectPlayer();
     }

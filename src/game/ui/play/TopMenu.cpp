@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "game/actors/player/PlayerManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/play/PlayManager.h"
@@ -255,9 +255,8 @@ void TopMenu::SetGuageValue(float v) {
 
 void TopMenu::RefreshLives() {
     // Showing every child showed every icon: put back the lives the player has left.
-    PlayerManager* players = PlayerManager::InstanceOrNull();
-    if (players && players->Getplayerlife() != PlayerManager::PLAYER_LIFELEFT::FULL) {
-        decreaseLife(static_cast<int>(players->Getplayerlife()), false);
+    if (const int icons = PlayerFacts::LifeIcons(); icons != PlayerFacts::kFullLife) {
+        decreaseLife(icons, false);
     }
 }
 
