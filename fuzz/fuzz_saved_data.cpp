@@ -119,10 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::PreferenceStore::ReloadCurrent();
     game::GlobalData::ResetForNewRun();
     Require(game::GlobalData::LoadAllData());
+    // Every document written is a JSON object (checked without building it: the game's own load
+    // built each one already).
     for (const char* key : kKeys) {
-        auto doc =
-            nlohmann::ordered_json::parse(engine::PreferenceStore::Current().GetString(key), nullptr, false);
-        Require(doc.is_object());
+        const std::string text = engine::PreferenceStore::Current().GetString(key);
+        Require(!text.empty() && text.front() == '{' && nlohmann::ordered_json::accept(text));
     }
     const auto& user = game::UserDataManager::GetData();
     Require(user.gold >= 0 && user.play_days >= 0 && user.play_days <= game::UserDataManager::MAX_PLAY_DAYS);

@@ -80,16 +80,24 @@ std::string OpenProblem(std::string_view what, const std::filesystem::path& file
     return Reason(what, file);
 }
 
-// Reads what `fd` holds, at most `limit` bytes (and one more, to tell whether there was more).
+// Reads what `fd` (a regular file) holds, at most `limit` bytes, and tells whether that was all.
+// The buffer is sized from the file's size (one byte more, to see whether it grew meanwhile),
+// never from the limit, so a small file costs a small buffer.
 bool ReadUpTo(int fd, std::size_t limit, std::string& bytes, bool& complete) {
-    // In pieces, so that the buffer grows with what is there rather than with the limit.
-    constexpr std::size_t kPiece = 64 * 1024;
+    struct stat st {};
+    const std::size_t size =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    constexpr std::size_t kPiece = 64 * 1024;  // the step for a file that grows while it is read
     bytes.clear();
     std::size_t got = 0;
+    std::size_t capacity = std::min(size, limit) + 1;
+    bytes.resize(capacity);
     while (got <= limit) {
-        const std::size_t want = std::min(kPiece, limit + 1 - got);
-        bytes.resize(got + want);
-        const ssize_t n = ::read(fd, bytes.data() + got, want);
+        if (got == capacity) {
+            capacity = std::min(capacity + kPiece, limit + 1);
+            bytes.resize(capacity);
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, capacity - got);
         if (n < 0 && errno == EINTR) {
             continue;
         }
