@@ -1,6 +1,6 @@
 #pragma once
-// The window of the rendered benchmarks: 540 x 960, no vsync (offscreen unless a video driver
-// is chosen), so a frame costs what it costs.
+// The window of the rendered benchmarks: 540 x 960 unless asked for another size, no vsync
+// (offscreen unless a video driver is chosen), so a frame costs what it costs.
 
 #include <memory>
 #include <string>
@@ -9,10 +9,11 @@
 
 namespace bench {
 
-inline std::unique_ptr<engine::WindowedBackend> OpenBenchWindow(std::string& error) {
+inline std::unique_ptr<engine::WindowedBackend> OpenBenchWindow(std::string& error, int width = 540,
+                                                                int height = 960) {
     engine::WindowOptions options;
-    options.width = 540;
-    options.height = 960;
+    options.width = width;
+    options.height = height;
     options.sizeGiven = true;
     options.vsync = false;
     return engine::WindowedBackend::Create(options, &error);

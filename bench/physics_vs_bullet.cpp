@@ -163,7 +163,7 @@ void BM_LayerAgainstBullet(benchmark::State& state) {
     state.counters["ratio"] = bullet > 0.0 ? ours / bullet : 0.0;
 }
 
-BENCHMARK(BM_LayerAgainstBullet)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayerAgainstBullet)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

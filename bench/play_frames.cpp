@@ -1,7 +1,9 @@
 // A timed, rendered play at the zombie cap: survival at level 100 (the largest horde a level
 // allows), with a fixed seed, the built-in driver at the wheel and the player invincible, so
 // the play runs on for the whole measurement. Through the real window back end and renderer
-// at 540 × 960 (offscreen unless a video driver is chosen), each frame waited out on the GPU.
+// (offscreen unless a video driver is chosen), each frame waited out on the GPU: at 540 × 960,
+// and at a phone's 1080 × 1920 in full, with the 3D passes at half size and with the scale
+// chosen by the 60 fps budget (Args: window height, render scale in percent, 0 for the budget).
 // Prints the median, 99th percentile and worst frame, the main thread's CPU time a frame and
 // the C++ heap allocations a frame (the GL driver's own are not counted).
 #include <benchmark/benchmark.h>
@@ -29,8 +31,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIModule.h"
 #include "game/actors/enemy/EnemyManager.h"
-#include "game/autoplay/AutoPlayer.h"
 #include "game/app/GameSetup.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
 #include "game/play/PlayManager.h"
@@ -63,7 +65,10 @@ void BM_PlayAtZombieCap(benchmark::State& state) {
     engine::Random::InitState(1234);
 
     std::string error;
-    auto window = bench::OpenBenchWindow(error);
+    const int height = static_cast<int>(state.range(0));
+    const int width = height * 9 / 16;
+    const int scalePercent = static_cast<int>(state.range(1));
+    auto window = bench::OpenBenchWindow(error, width, height);
     if (!window) {
         state.SkipWithError(error.c_str());
         return;
@@ -77,6 +82,11 @@ void BM_PlayAtZombieCap(benchmark::State& state) {
     app.AddModule<engine::PreferenceStoreModule>();
     auto& renderer = app.AddModule<engine::Renderer>(w);
     renderer.SetFinishEachFrame(true);
+    if (scalePercent > 0) {
+        renderer.renderScale().SetFixed(static_cast<float>(scalePercent) / 100.f);
+    } else {
+        renderer.renderScale().SetBudget(1000.f / 60.f);
+    }
     game::GlobalData::LoadAllData();
     game::SetUpGame();
     game::PlayManager::SetLaunchPlay(GD::PLAY_MODE::SURVIVAL, kLevel);
@@ -124,17 +134,25 @@ void BM_PlayAtZombieCap(benchmark::State& state) {
     state.counters["cpu_ms"] = cpu / frames * 1000.0;
     state.counters["allocs_per_frame"] = allocationsPerFrame;
     state.counters["zombies"] = zombies;
+    state.counters["render_scale"] = renderer.renderScale().scale();
     std::printf(
-        "survival level %d at 540x960, %d zombies (cap %d): %s; main thread CPU %.2f ms a frame; %.1f "
-        "allocations a frame\n",
-        kLevel, zombies, cap, measured.Summary().c_str(), cpu / frames * 1000.0, allocationsPerFrame);
+        "survival level %d at %dx%d, 3D at %.3f, %d zombies (cap %d): %s; main thread CPU %.2f ms a frame; "
+        "%.1f allocations a frame\n",
+        kLevel, width, height, renderer.renderScale().scale(), zombies, cap, measured.Summary().c_str(),
+        cpu / frames * 1000.0, allocationsPerFrame);
     engine::PreferenceStore::CloseCurrent();
     engine::Paths::ClearDataDirOverride();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
 
-BENCHMARK(BM_PlayAtZombieCap)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_PlayAtZombieCap)
+    ->Args({960, 100})
+    ->Args({1920, 100})
+    ->Args({1920, 50})
+    ->Args({1920, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 }  // namespace
 

@@ -145,6 +145,7 @@ BENCHMARK_CAPTURE(BM_ZombieHordeFrame, crush, true)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Arg(3000)
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZombieHordeFrame, crush_plain, true, Extras::Plain)

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -94,6 +95,11 @@ struct Renderer::Impl {
     detail::GuiPass gui;
     detail::UiPass ui;
     detail::FrameTarget capture;
+    // The screen cameras' picture below the window's size, stretched over it before the UI.
+    detail::FrameTarget scene;
+    RenderScale scale;
+    bool scaled = false;
+    std::chrono::steady_clock::time_point frameStart;
     bool keepLastFrame = false;
     bool captured = false;
     bool finishEachFrame = false;
@@ -112,6 +118,9 @@ struct Renderer::Impl {
     };
     void RenderCameras();
     std::optional<Drawn> RenderCamera(Camera& camera);
+    // Whether this frame's screen cameras draw into `scene`, made ready at the scale's size.
+    bool BeginScaledScene();
+    void PresentScaledScene();
     void BlurPart(const Drawn& drawn);
     void DrawScene(const Camera& camera);
     void Capture();
@@ -224,13 +233,19 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
 
 std::optional<Renderer::Impl::Drawn> Renderer::Impl::RenderCamera(Camera& camera) {
     unsigned framebuffer = 0;
+    Rect px = camera.pixelRect();
     if (camera.targetTexture) {
         framebuffer = RenderTargets::Bind(*camera.targetTexture, generation);
         if (framebuffer == 0) {
             return std::nullopt;
         }
+    } else if (scaled) {
+        // The same part of the smaller picture; the level of detail still follows the window.
+        framebuffer = scene.framebuffer;
+        const float sx = static_cast<float>(scene.width) / static_cast<float>(window.screenWidth());
+        const float sy = static_cast<float>(scene.height) / static_cast<float>(window.screenHeight());
+        px = Rect{px.x * sx, px.y * sy, px.width * sx, px.height * sy};
     }
-    Rect px = camera.pixelRect();
     int x = static_cast<int>(std::lround(px.x));
     int y = static_cast<int>(std::lround(px.y));
     int w = static_cast<int>(std::lround(px.width));
@@ -308,6 +323,42 @@ void Renderer::Impl::RenderCameras() {
     }
 }
 
+bool Renderer::Impl::BeginScaledScene() {
+    const int w = window.screenWidth();
+    const int h = window.screenHeight();
+    const float s = scale.scale();
+    if (s >= 1.f || w <= 0 || h <= 0) {
+        scene.Release();
+        return false;
+    }
+    const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * s)));
+    const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * s)));
+    if (!scene.Ensure(sw, sh, true)) {
+        scene.Release();
+        return false;
+    }
+    // Cameras clear only their own rectangles: start from the colour an empty frame has.
+    const Color& fog = RenderSettings::Current().fogColor;
+    glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer);
+    glViewport(0, 0, sw, sh);
+    glDepthMask(GL_TRUE);
+    glClearColor(fog.r, fog.g, fog.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+// World-space canvases belong to the scene (they are depth tested against it): drawn into the
+// small picture, which is then stretched over the window.
+void Renderer::Impl::PresentScaledScene() {
+    ui.DrawWorld(scene.framebuffer, scene.width, scene.height, Camera::main());
+    glDisable(GL_SCISSOR_TEST);  // blits honour the scissor
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, window.screenWidth(), window.screenHeight(),
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void Renderer::Impl::Capture() {
     int w = window.screenWidth();
     int h = window.screenHeight();
@@ -337,6 +388,10 @@ Renderer::~Renderer() {
     OnShutdown();
 }
 
+RenderScale& Renderer::renderScale() {
+    return impl_->scale;
+}
+
 bool Renderer::ok() const {
     return impl_->ok;
 }
@@ -347,6 +402,7 @@ void Renderer::OnShutdown() {
         GUI::EndFrame();
         impl_->post.Release();
         impl_->capture.Release();
+        impl_->scene.Release();
         detail::GpuGarbage::EndGeneration();
         impl_->generation = -1;
     }
@@ -357,6 +413,7 @@ void Renderer::OnRender() {
     if (!r.ok) {
         return;
     }
+    r.frameStart = std::chrono::steady_clock::now();
     detail::GpuGarbage::Collect();
     r.stats = RenderStats{};
     r.meshes.ResetCounters();
@@ -379,9 +436,16 @@ void Renderer::OnRender() {
         glClearColor(fog.r, fog.g, fog.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    r.scaled = !r.cameras.empty() && r.BeginScaledScene();
     r.RenderCameras();
     // The UI canvases go over the cameras' pictures, under the development GUI.
-    r.ui.Draw(r.window.screenWidth(), r.window.screenHeight(), Camera::main());
+    if (r.scaled) {
+        r.ui.ResetCounters();
+        r.PresentScaledScene();
+        r.ui.DrawScreen(r.window.screenWidth(), r.window.screenHeight());
+    } else {
+        r.ui.Draw(r.window.screenWidth(), r.window.screenHeight(), Camera::main());
+    }
     r.stats.objects = r.meshes.objectCount();
     r.stats.drawCalls = r.meshes.drawCalls();
     r.stats.triangles = r.meshes.triangles();
@@ -403,6 +467,10 @@ void Renderer::OnPresent() {
     r.window.SwapBuffers();
     if (r.finishEachFrame) {
         glFinish();
+    }
+    if (r.ok) {
+        const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - r.frameStart;
+        r.scale.RecordFrame(took.count());
     }
 }
 

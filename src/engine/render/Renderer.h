@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/Module.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/Screenshot.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ class Renderer : public Module {
     void SetFinishEachFrame(bool on);
 
     const RenderStats& stats() const;
+
+    // The size the 3D passes draw at, against the window's (see RenderScale).
+    RenderScale& renderScale();
 
   private:
     struct Impl;

@@ -103,6 +103,21 @@ void Configure(CLI::App& app, LaunchOptions& o) {
         },
         "Window size in pixels, WxH");
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 or Alt+Enter toggles)");
+    ValueFlag(
+        app, "--render-scale", "S",
+        [&o](const std::string& flag, const std::string& text) {
+            if (text == "auto") {
+                o.renderScale = 0.f;
+                return;
+            }
+            const double s = ReadFiniteNumber(flag, text, engine::RenderScale::kMinScale);
+            if (s > 1.0) {
+                throw CLI::ValidationError(flag, "expects a scale from 0.25 to 1, or auto");
+            }
+            o.renderScale = static_cast<float>(s);
+        },
+        "Draw the 3D view at S (0.25 to 1) of the window's size, or 'auto' for 60 fps; the UI stays full "
+        "size");
     std::string scenes;
     for (std::string_view name : ShowcaseScenes()) {
         scenes += (scenes.empty() ? "" : ", ") + std::string(name);
@@ -355,6 +370,11 @@ int RunGame(const LaunchOptions& options, RunReplay* replay, const RecordedSetup
         stats = &app.AddModule<engine::FrameStats>(frameClock ? frameClock->inner() : app.backend());
         renderer = &app.AddModule<engine::Renderer>(*screen->window);
         renderer->SetKeepLastFrame(!options.screenshot.empty());
+        if (options.renderScale > 0.f) {
+            renderer->renderScale().SetFixed(options.renderScale);
+        } else {
+            renderer->renderScale().SetBudget(1000.f / 60.f);
+        }
     }
     // Headless runs are silent; a windowed run falls back to silence when no device opens.
     auto& input =

@@ -31,6 +31,7 @@ constexpr std::array<Dropped, 13> kDropped = {{
     {"--frames", true},
     {"--seconds", true},
     {"--window", true},
+    {"--render-scale", true},
     {"--seed", true},
     {"--trace", false},
     {"--verbose", false},

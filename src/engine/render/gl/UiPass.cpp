@@ -168,36 +168,61 @@ void UiPass::DrawList(const ui::UIDrawList& list, const float* matrix, bool scis
 }
 
 void UiPass::Draw(int screenWidth, int screenHeight, const Camera* worldCamera) {
-    drawCalls_ = 0;
+    ResetCounters();
+    DrawWorld(0, screenWidth, screenHeight, worldCamera);
+    DrawScreen(screenWidth, screenHeight);
+}
+
+namespace {
+void BeginUi(unsigned framebuffer, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+void EndUi() {
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+}
+}  // namespace
+
+void UiPass::DrawWorld(unsigned framebuffer, int width, int height, const Camera* worldCamera) {
+    ui::UIModule* module = ui::UIModule::Current();
+    if (!module || !program_.valid() || !worldCamera) {
+        return;
+    }
+    const ui::UIDrawList& world = module->worldDrawList();
+    if (world.empty()) {
+        return;
+    }
+    BeginUi(framebuffer, width, height);
+    program_.Use();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    Matrix4 viewProjection = worldCamera->projectionMatrix() * worldCamera->worldToCameraMatrix();
+    DrawList(world, &viewProjection[0][0], false);
+    glDepthMask(GL_TRUE);
+    EndUi();
+}
+
+void UiPass::DrawScreen(int screenWidth, int screenHeight) {
     ui::UIModule* module = ui::UIModule::Current();
     if (!module || !program_.valid()) {
         return;
     }
-    const ui::UIDrawList& world = module->worldDrawList();
     const ui::UIDrawList& screen = module->screenDrawList();
-    if (world.empty() && screen.empty()) {
+    if (screen.empty()) {
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, screenWidth, screenHeight);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BeginUi(0, screenWidth, screenHeight);
     program_.Use();
-    if (!world.empty() && worldCamera) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        Matrix4 viewProjection = worldCamera->projectionMatrix() * worldCamera->worldToCameraMatrix();
-        DrawList(world, &viewProjection[0][0], false);
-        glDepthMask(GL_TRUE);
-    }
     glDisable(GL_DEPTH_TEST);
     Matrix4 pixels = glm::ortho(0.f, static_cast<float>(screenWidth), 0.f, static_cast<float>(screenHeight),
                                 -10000.f, 10000.f);
     DrawList(screen, &pixels[0][0], true);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
+    EndUi();
 }
 
 }  // namespace engine::detail

@@ -25,7 +25,12 @@ class UiPass {
     bool Init(int generation);
     // Draws what the UI module has for this frame (nothing without a UI module).
     void Draw(int screenWidth, int screenHeight, const Camera* worldCamera);
+    // The two halves: the world-space canvases into a framebuffer holding the scene's depth (of
+    // that size), and the screen canvases over the window.
+    void DrawWorld(unsigned framebuffer, int width, int height, const Camera* worldCamera);
+    void DrawScreen(int screenWidth, int screenHeight);
     int drawCalls() const { return drawCalls_; }
+    void ResetCounters() { drawCalls_ = 0; }
 
   private:
     void DrawList(const ui::UIDrawList& list, const float* matrix, bool scissor);
