@@ -22,7 +22,7 @@ struct Dropped {
     std::string_view flag;
     bool takesValue;
 };
-constexpr std::array<Dropped, 13> kDropped = {{
+constexpr std::array<Dropped, 14> kDropped = {{
     {"--record", true},
     {"--replay", true},
     {"--input", true},
