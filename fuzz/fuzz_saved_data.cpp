@@ -123,7 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // built each one already).
     for (const char* key : kKeys) {
         const std::string text = engine::PreferenceStore::Current().GetString(key);
-        Require(!text.empty() && text.front() == '{' && nlohmann::ordered_json::accept(text));
+        // After a byte order mark and white space, which the reader skips as well.
+        const std::size_t first =
+            text.find_first_not_of(" \t\n\r", text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0);
+        Require(first != std::string::npos && text[first] == '{' && nlohmann::ordered_json::accept(text));
     }
     const auto& user = game::UserDataManager::GetData();
     Require(user.gold >= 0 && user.play_days >= 0 && user.play_days <= game::UserDataManager::MAX_PLAY_DAYS);
