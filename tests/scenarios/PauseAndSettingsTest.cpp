@@ -10,10 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteStore.h"
 #include "game/actors/player/PlayJoystick.h"
 #include "game/content/UiKit.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/PreferencesDataManager.h"
+#include "game/data/tables/TextIds.h"
 #include "game/play/ScoreController.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/lobby/UIDailyRewardSelect.h"
@@ -309,7 +311,8 @@ TEST_F(PauseAndSettings, ALanguageReachesEachPanelWhenItNextOpensAndHoldsAfterAR
     EXPECT_NE(colour("JapaneseBtn"), colour("EnglishBtn")) << "the chosen language stands out";
     EXPECT_EQ(colour("EnglishBtn"), colour("KoreanBtn"));
     EXPECT_TRUE(game.Saw("language Japanese"));
-    EXPECT_EQ(title->text(), english) << "a text on screen keeps its language";
+    EXPECT_NE(title->text(), english) << "the open panel's own labels take the language at once";
+    EXPECT_EQ(title->text(), "設定");
     Ui()->setting->exitBtnHome->Press();
     EXPECT_EQ(Ui()->SetLocalizedText(10), game::ui::ButtonLabel(*Ui()->startMenu->startBtn)->text())
         << "the start menu takes the language when it comes back";
@@ -356,6 +359,29 @@ TEST(TutorialPictures, EachModeHasItsPictureAndTheJapaneseOnes) {
         EXPECT_EQ(TutorialMessage::PictureName(c.mode, c.japanese), c.picture) << c.mode;
         EXPECT_EQ(TutorialMessage::ControllerPictureName(c.mode, c.japanese), c.controller) << c.mode;
     }
+    // Two hands steer by the screen's halves: the main mode shows that, the boss stage its button.
+    EXPECT_EQ(TutorialMessage::ControllerPictureName(5, false, true), "TutorialController_Dual");
+    EXPECT_EQ(TutorialMessage::ControllerPictureName(5, true, true), "TutorialController_Dual_JP");
+    EXPECT_EQ(TutorialMessage::ControllerPictureName(6, false, true), "TutorialController_Boss");
+}
+
+// The main mode's tutorial in two-handed control, in Korean: the screen-halves picture and the
+// tip in Korean, pointing to the one-handed control.
+TEST_F(PauseAndSettings, TheTutorialFollowsTheTouchModeAndTheLanguage) {
+    PreferencesDataManager::SetLanguage(GD::LANGUAGE::Korean);
+    GlobalData::touchMode = GD::TOUCH_MODE::DUAL;
+    PreferencesDataManager::SetTouchMode(GD::TOUCH_MODE::DUAL);
+    GlobalData::playMode = GD::PLAY_MODE::MAIN;
+    PlayManager::SetLaunchPlay(GD::PLAY_MODE::MAIN, 1);
+    ASSERT_TRUE(game.RunUntil([] { return Ui() && Ui()->IsTutorialShown(); }, 12.0));
+    TutorialMessage* t = Ui()->tutorialMsg.get();
+    ASSERT_TRUE(t->controllerImg->gameObject().activeSelf());
+    EXPECT_EQ(t->controllerImg->sprite(),
+              engine::ui::SpriteStore::LoadSprite("UI/TutorialImage/TutorialController_Dual"));
+    ASSERT_TRUE(t->tipEnglishImg->gameObject().activeSelf());
+    auto* tip = t->tipEnglishImg->gameObject().GetComponentInChildren<engine::ui::Text>();
+    EXPECT_EQ(tip->text(), Ui()->SetLocalizedText(TextId::TIP_TWO_HANDS));
+    EXPECT_NE(tip->text().find("한 손"), std::string::npos) << tip->text();
 }
 
 TEST_F(PauseAndSettings, TheTutorialShowsItsPictureAndOneLinePerSentence) {

@@ -71,7 +71,10 @@ void ParticleSystem::Allocate() {
         count_ = std::min(count_, capacity);
     }
     if (seed_ == 0) {
-        seed_ = static_cast<std::uint32_t>(GetInstanceID()) * 2654435761u + 1u;
+        // Numbered in the order systems first play, not by object id: objects added elsewhere
+        // (a new interface panel) leave the effects' draws, and what they time, as they were.
+        static std::uint32_t started = 0;
+        seed_ = ++started * 2654435761u + 1u;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "game/content/UiKit.h"
+#include "game/data/tables/TextIds.h"
 #include "game/play/FeverGuage.h"
 #include "game/ui/play/UIPlaySkillSlot.h"
 
@@ -59,6 +60,7 @@ void BuildSlot(GameObject& root) {
         ui::Label(&face->transform(), "FeverText", Layout::Bottom(40.f, 18.f), "FEVER", 28, pal::kText);
     label->SetFontStyle(engine::ui::FontStyle::Bold);
     label->SetOutline(Color(0.25f, 0.1f, 0.f, 0.9f), 2.f);
+    ui::Localize(label, TextId::FEVER_BUTTON);
     slot->fevertxt = label;
 
     GameObject* lock = ui::Node(t, "Lock", Layout::Fill(10.f));

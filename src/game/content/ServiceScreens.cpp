@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/content/UiKit.h"
+#include "game/data/tables/TextIds.h"
 #include "game/services/AdsStandIn.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GamesServiceAdapter.h"
@@ -26,14 +27,14 @@ namespace pal = ui::palette;
 void BuildVideoScreen(Transform* root, VideoOverlay& overlay) {
     engine::ui::Image* backdrop = ui::Backdrop(root, "VideoScreen", Color(0.02f, 0.02f, 0.03f, 0.94f));
     Transform* screen = &backdrop->transform();
-    engine::ui::Image* card =
-        ui::Panel(screen, "Card", Layout::At(0.5f, 0.5f, 0.f, 0.f, 640.f, 860.f), pal::kPanelLight);
+    engine::ui::Image* card = ui::Panel(screen, "Card", Layout::At(0.5f, 0.5f, 0.f, 0.f, 640.f, 860.f),
+                                        Color(0.17f, 0.2f, 0.23f, 1.f));
     Transform* c = &card->transform();
-    engine::ui::Text* title =
-        ui::Label(c, "Title", Layout::Top(80.f, 34.f), "REWARDED VIDEO", 50, pal::kAccent);
+    engine::ui::Text* title = ui::Label(c, "Title", Layout::Top(80.f, 34.f), "", 50, pal::kAccent);
     title->SetFontStyle(engine::ui::FontStyle::Bold);
-    ui::Label(c, "StandIn", Layout::Top(44.f, 112.f), "Stand-in clip: there are no ads in this build", 28,
-              pal::kMuted);
+    ui::Localize(title, TextId::VIDEO_TITLE);
+    ui::Localize(ui::Label(c, "StandIn", Layout::Top(44.f, 112.f), "", 28, pal::kMuted),
+                 TextId::VIDEO_STAND_IN);
 
     engine::ui::Image* clip = ui::Panel(c, "Clip", Layout::At(0.5f, 0.5f, 0.f, 40.f, 560.f, 420.f),
                                         Color(0.05f, 0.06f, 0.07f, 1.f));
@@ -56,31 +57,35 @@ void BuildVideoScreen(Transform* root, VideoOverlay& overlay) {
     bar->SetFillMethod(engine::ui::FillMethod::Horizontal);
     bar->SetFillAmount(0.f);
     overlay.imgProgress = bar;
-    ui::Label(c, "Reward", Layout::At(0.5f, 0.5f, 0.f, -262.f, 560.f, 44.f),
-              "Watch to the end to get the reward", 30, pal::kText);
-    ui::Label(c, "Hint", Layout::Bottom(40.f, 36.f), "Esc closes the video early, without the reward", 24,
-              pal::kMuted);
+    ui::Localize(ui::Label(c, "Reward", Layout::At(0.5f, 0.5f, 0.f, -262.f, 560.f, 44.f), "", 30, pal::kText),
+                 TextId::VIDEO_TO_THE_END);
+    ui::Localize(ui::Label(c, "Hint", Layout::Bottom(40.f, 36.f), "", 24, pal::kMuted),
+                 TextId::VIDEO_ESCAPE_HINT);
     overlay.screen = &backdrop->gameObject();
     backdrop->gameObject().SetActive(false);
 }
 
 // The games service's screen: a title, ten rows (name, progress text, bar, check) and Close.
 void BuildSocialScreen(Transform* root, SocialPanel& panel) {
-    engine::ui::Image* backdrop = ui::Backdrop(root, "SocialScreen", Color(0.02f, 0.02f, 0.03f, 0.8f));
-    engine::ui::Image* card = ui::Panel(&backdrop->transform(), "Card",
-                                        Layout::At(0.5f, 0.5f, 0.f, 0.f, 680.f, 1160.f), pal::kPanel);
+    // Opaque: the lobby behind must not read through the list.
+    engine::ui::Image* backdrop = ui::Backdrop(root, "SocialScreen", Color(0.02f, 0.02f, 0.03f, 0.9f));
+    engine::ui::Image* card =
+        ui::Panel(&backdrop->transform(), "Card", Layout::At(0.5f, 0.5f, 0.f, 0.f, 680.f, 1160.f),
+                  Color(0.09f, 0.11f, 0.13f, 1.f));
     Transform* c = &card->transform();
     panel.txtTitle = ui::Label(c, "Title", Layout::Top(80.f, 26.f), "", 50, pal::kAccent);
     panel.txtTitle->SetFontStyle(engine::ui::FontStyle::Bold);
-    ui::Label(c, "Service", Layout::Top(36.f, 104.f), "Local games service: kept on this computer only", 24,
-              pal::kMuted);
-    panel.txtEmpty = ui::Label(c, "Empty", Layout::At(0.5f, 0.5f, 0.f, 40.f, 560.f, 60.f),
-                               "No scores yet: finish a play in the main mode", 30, pal::kMuted);
+    ui::Localize(ui::Label(c, "Service", Layout::Top(36.f, 104.f), "", 24, pal::kMuted),
+                 TextId::GAMES_SERVICE_LOCAL);
+    panel.txtEmpty =
+        ui::Label(c, "Empty", Layout::At(0.5f, 0.5f, 0.f, 40.f, 560.f, 60.f), "", 30, pal::kMuted);
+    ui::Localize(panel.txtEmpty.get(), TextId::NO_SCORES_YET);
     for (int i = 0; i < SocialPanel::kRows; ++i) {
         SocialPanel::Row& row = panel.rows[static_cast<std::size_t>(i)];
         const float y = -186.f - static_cast<float>(i) * 84.f;
-        engine::ui::Image* back = ui::Panel(c, "Row" + std::to_string(i),
-                                            Layout::At(0.5f, 1.f, 0.f, y, 620.f, 74.f), pal::kPanelLight);
+        engine::ui::Image* back =
+            ui::Panel(c, "Row" + std::to_string(i), Layout::At(0.5f, 1.f, 0.f, y, 620.f, 74.f),
+                      Color(0.17f, 0.2f, 0.23f, 1.f));
         Transform* r = &back->transform();
         row.root = &back->gameObject();
         row.mark =
@@ -100,8 +105,8 @@ void BuildSocialScreen(Transform* root, SocialPanel& panel) {
         fill->SetFillMethod(engine::ui::FillMethod::Horizontal);
         row.fill = fill;
     }
-    panel.closeBtn = ui::MakeButton(c, "CloseBtn", Layout::At(0.5f, 0.f, 0.f, 60.f, 260.f, 80.f), "Close",
-                                    pal::kAccent, 32);
+    panel.closeBtn = ui::LocalizedButton(c, "CloseBtn", Layout::At(0.5f, 0.f, 0.f, 60.f, 260.f, 80.f),
+                                         TextId::CLOSE, pal::kAccent, 32);
     panel.screen = &backdrop->gameObject();
     backdrop->gameObject().SetActive(false);
 }

@@ -141,6 +141,18 @@ void ControllerNormal(Painter& p) {
     }
 }
 
+// The two-handed control: a touch on the left half turns left, on the right half right.
+void ControllerDual(Painter& p) {
+    p.Fill(Color(0.f, 0.f, 0.f, 0.f));
+    p.Box({8.f, 8.f}, {232.f, 232.f}, 24.f, Color(0.12f, 0.14f, 0.16f, 1.f));
+    p.Box({28.f, 28.f}, {116.f, 212.f}, 10.f, Color(0.22f, 0.25f, 0.28f, 1.f));
+    p.Box({124.f, 28.f}, {212.f, 212.f}, 10.f, Color(0.22f, 0.25f, 0.28f, 1.f));
+    p.Circle({72.f, 150.f}, 24.f, kWhite);
+    p.Circle({168.f, 150.f}, 24.f, kWhite);
+    Arrow(p, {96.f, 80.f}, {46.f, 80.f}, kFever);
+    Arrow(p, {144.f, 80.f}, {194.f, 80.f}, kFever);
+}
+
 // The boss stage: the fever button beside the joystick starts the ramming.
 void ControllerBoss(Painter& p) {
     p.Fill(Color(0.f, 0.f, 0.f, 0.f));
@@ -172,6 +184,8 @@ void RegisterTutorialPictures() {
     Add("TutorialImg_Boss", kWidth, kHeight, Boss);
     Add("TutorialController_Normal", kControllerSize, kControllerSize, ControllerNormal);
     Add("TutorialController_Normal_JP", kControllerSize, kControllerSize, ControllerNormal);
+    Add("TutorialController_Dual", kControllerSize, kControllerSize, ControllerDual);
+    Add("TutorialController_Dual_JP", kControllerSize, kControllerSize, ControllerDual);
     Add("TutorialController_Boss", kControllerSize, kControllerSize, ControllerBoss);
     Add("TutorialController_Boss_JP", kControllerSize, kControllerSize, ControllerBoss);
 }

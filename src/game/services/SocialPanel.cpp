@@ -10,7 +10,10 @@
 #include "game/core/GlobalDefines.h"
 #include "game/data/saved/ModeDataManager.h"
 #include "game/data/tables/AchievementNames.h"
+#include "game/data/tables/LocalizedStaticText.h"
 #include "game/data/tables/TableAchievementReward.h"
+#include "game/data/tables/TableMode.h"
+#include "game/data/tables/TextIds.h"
 #include "game/services/LocalGamesService.h"
 
 namespace game {
@@ -39,6 +42,20 @@ AchievementOf Parse(std::string_view id) {
     return out;
 }
 
+// "Survival: level 50"; the main mode counts stages, as its HUD and start menu do: "STAGE 50".
+std::string AchievementTitle(const AchievementOf& of) {
+    if (of.mode == GD::PLAY_MODE::MAIN) {
+        return fmt::format("{0} {1}", TextInSavedLanguage(GD::STAGE_LANGID), of.target);
+    }
+    std::string mode;
+    if (TableMode* table = TableMode::Instance()) {
+        if (const auto* row = table->GetDataByID(static_cast<int>(of.mode))) {
+            mode = TextInSavedLanguage(row->langNameID);
+        }
+    }
+    return fmt::format(fmt::runtime(TextInSavedLanguage(TextId::ACHIEVEMENT_LEVEL)), mode, of.target);
+}
+
 // Levels cleared in a mode: the saved level is the next one to play.
 int ClearedLevels(GD::PLAY_MODE mode) {
     const ModeDataManager::Data* d = ModeDataManager::GetData(static_cast<int>(mode));
@@ -53,7 +70,7 @@ void SocialPanel::Awake() {
     }
 }
 
-void SocialPanel::Open(const char* title) {
+void SocialPanel::Open(const std::string& title) {
     if (txtTitle) {
         txtTitle->SetText(title);
     }
@@ -86,10 +103,12 @@ void SocialPanel::ShowAchievements(const LocalGamesService& service) {
         const int cleared = std::min(ClearedLevels(of.mode), of.target);
         done += a.completed ? 1 : 0;
         if (row.title) {
-            row.title->SetText(data ? data->describe : a.id);
+            row.title->SetText(of.mode == GD::PLAY_MODE::NORMAL ? (data ? data->describe : a.id)
+                                                                : AchievementTitle(of));
         }
         if (row.detail) {
-            row.detail->SetText(a.completed ? fmt::format("Done  ·  {0} gold", data ? data->reward : 0)
+            // Done: the check mark says it, the gold it paid beside it.
+            row.detail->SetText(a.completed ? fmt::format("+{0}", data ? data->reward : 0)
                                             : fmt::format("{0} / {1}", cleared, of.target));
         }
         if (row.fill) {
@@ -103,7 +122,7 @@ void SocialPanel::ShowAchievements(const LocalGamesService& service) {
     if (txtEmpty) {
         txtEmpty->gameObject().SetActive(false);
     }
-    Open("ACHIEVEMENTS");
+    Open(TextInSavedLanguage(TextId::ACHIEVEMENTS));
     engine::Trace::Line("achievements shown {}/{} done", done, achievements.size());
 }
 
@@ -137,7 +156,7 @@ void SocialPanel::ShowLeaderboard(const LocalGamesService& service, const std::s
     if (txtEmpty) {
         txtEmpty->gameObject().SetActive(scores.empty());
     }
-    Open("BEST SCORES");
+    Open(TextInSavedLanguage(GD::BESTSCORE_LANGID));
     engine::Trace::Line("leaderboard shown {} scores", scores.size());
 }
 

@@ -43,7 +43,7 @@ class SocialPanel : public engine::Component {
     void Update() override;
 
   private:
-    void Open(const char* title);
+    void Open(const std::string& title);
 
     bool shown_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/data/tables/LocalizedStaticText.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/tables/TableLanguage.h"
@@ -20,7 +21,20 @@ std::string LocalizedStaticText::WithLineBreaks(std::string_view text) {
     }
 }
 
-void LocalizedStaticText::OnEnable() {
+std::string TextInSavedLanguage(int id) {
+    TableLanguage* table = TableLanguage::Instance();
+    std::optional<std::string> text =
+        table ? table->GetLocalizedString(PreferencesDataManager::GetLanguage(), id) : std::nullopt;
+    return text ? *text : std::string();
+}
+
+void LocalizedStaticText::RefreshShown() {
+    for (LocalizedStaticText* shown : engine::FindObjectsOfType<LocalizedStaticText>()) {
+        shown->Refresh();
+    }
+}
+
+void LocalizedStaticText::Refresh() {
     TableLanguage* table = TableLanguage::Instance();
     const GlobalDefines::LANGUAGE language = PreferencesDataManager::GetLanguage();
     for (const LocalizedText& entry : texts) {

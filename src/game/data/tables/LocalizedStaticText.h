@@ -13,6 +13,9 @@
 
 namespace game {
 
+// The text of `id` in the saved language; empty when the table or the row is missing.
+std::string TextInSavedLanguage(int id);
+
 class LocalizedStaticText : public engine::Component {
   public:
     struct LocalizedText {
@@ -23,8 +26,12 @@ class LocalizedStaticText : public engine::Component {
 
     std::vector<LocalizedText> texts;
 
-    void OnEnable() override;
+    void OnEnable() override { Refresh(); }
     bool ReceivesFrameCallbacks() const override { return false; }
+    // Fills the texts in the saved language again (a language chosen while they show).
+    void Refresh();
+    // Refresh() on every shown one: the texts on screen take a new language at once.
+    static void RefreshShown();
 
     // "{0}" replaced by a line break.
     static std::string WithLineBreaks(std::string_view text);

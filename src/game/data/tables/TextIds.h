@@ -91,7 +91,15 @@
     X(REWARD_WAITING, 403)      \
     X(TIP_ONE_HAND, 404)        \
     X(TIP_TWO_HANDS, 405)       \
-    X(FEVER_BUTTON, 406)
+    X(FEVER_BUTTON, 406)        \
+    X(VIDEO_TITLE, 407)         \
+    X(VIDEO_STAND_IN, 408)      \
+    X(VIDEO_TO_THE_END, 409)    \
+    X(VIDEO_ESCAPE_HINT, 410)   \
+    X(GAMES_SERVICE_LOCAL, 411) \
+    X(NO_SCORES_YET, 412)       \
+    X(ACHIEVEMENT_LEVEL, 413)   \
+    X(SAVE_PROBLEM, 414)
 
 namespace game::TextId {
 

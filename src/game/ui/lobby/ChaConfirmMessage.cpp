@@ -1,6 +1,8 @@
 #include "game/ui/lobby/ChaConfirmMessage.h"
 
 #include "game/data/saved/PlayerDataManager.h"
+#include "game/data/tables/LocalizedStaticText.h"
+#include "game/data/tables/TextIds.h"
 #include "game/play/PlayManager.h"
 #include "game/ui/lobby/UIChaScrollList.h"
 #include "game/ui/lobby/UIChaSelect.h"
@@ -33,12 +35,15 @@ void ChaConfirmMessage::ShowUI() {
     if (gameObject().activeSelf()) {
         return;
     }
+    // Every language from the language table; the two-language strings stand in without it.
     const bool japanese = LobbyInJapanese();
+    const std::string buy = TextInSavedLanguage(TextId::BUY);
+    const std::string cancel = TextInSavedLanguage(TextId::CANCEL);
     if (txtBuy) {
-        txtBuy->SetText(japanese ? localBuy.japanese : localBuy.english);
+        txtBuy->SetText(!buy.empty() ? buy : japanese ? localBuy.japanese : localBuy.english);
     }
     if (txtCancel) {
-        txtCancel->SetText(japanese ? localCancel.japanese : localCancel.english);
+        txtCancel->SetText(!cancel.empty() ? cancel : japanese ? localCancel.japanese : localCancel.english);
     }
     gameObject().SetActive(true);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/EnumNames.h"
 #include "game/data/saved/PreferencesDataManager.h"
+#include "game/data/tables/LocalizedStaticText.h"
 #include "game/ui/lobby/UISetting.h"
 
 namespace game {
@@ -38,6 +39,8 @@ void UISelectLang::LanguageSelect() {
         case GD::LANGUAGE::Japanese:
             PreferencesDataManager::SetLanguage(_langIndex);
             engine::Trace::Line("language {}", EnumName(_langIndex));
+            // The open panel's own labels change at once; the others as they next open.
+            LocalizedStaticText::RefreshShown();
             if (engine::Transform* row = transform().parent()) {
                 for (UISelectLang* other : row->gameObject().GetComponentsInChildren<UISelectLang>()) {
                     other->ShowChosen();

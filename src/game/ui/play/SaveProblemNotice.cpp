@@ -1,5 +1,8 @@
 #include "game/ui/play/SaveProblemNotice.h"
 
+#include "game/data/tables/LocalizedStaticText.h"
+#include "game/data/tables/TextIds.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/Trace.h"
@@ -33,7 +36,8 @@ void SaveProblemNotice::KeepOnTop() {
 void SaveProblemNotice::Show(const std::string& reason) {
     shown_ = true;
     if (txtMessage) {
-        txtMessage->SetText(fmt::format("{}\n{}", kHeadline, reason));
+        const std::string headline = TextInSavedLanguage(TextId::SAVE_PROBLEM);
+        txtMessage->SetText(fmt::format("{}\n{}", headline.empty() ? kHeadline : headline, reason));
     }
     if (panel) {
         panel->SetActive(true);

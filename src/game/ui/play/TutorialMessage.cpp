@@ -5,8 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/SpriteStore.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalData.h"
 #include "game/core/GlobalDefines.h"
 #include "game/data/saved/PreferencesDataManager.h"
+#include "game/data/tables/TextIds.h"
 #include "game/play/PlayManager.h"
 #include "game/ui/play/UIPlayManager.h"
 
@@ -39,6 +42,19 @@ int TextIdOf(int modeNum) {
 
 bool Japanese() {
     return PreferencesDataManager::GetLanguage() == GD::LANGUAGE::Japanese;
+}
+
+bool TwoHanded() {
+    return GlobalData::touchMode == GD::TOUCH_MODE::DUAL;
+}
+
+// The tip's line in the saved language, pointing to the other touch mode.
+void WriteTip(const engine::Ref<engine::ui::Image>& img) {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    auto* text = img ? img->gameObject().GetComponentInChildren<engine::ui::Text>() : nullptr;
+    if (ui && text) {
+        text->SetText(ui->SetLocalizedText(TwoHanded() ? TextId::TIP_TWO_HANDS : TextId::TIP_ONE_HAND));
+    }
 }
 
 // Shows `name` from the picture folder in `img`, or hides `img` when there is no picture.
@@ -90,9 +106,12 @@ std::string TutorialMessage::PictureName(int modeNum, bool japanese) {
     }
 }
 
-std::string TutorialMessage::ControllerPictureName(int modeNum, bool japanese) {
+std::string TutorialMessage::ControllerPictureName(int modeNum, bool japanese, bool twoHanded) {
     switch (modeNum) {
         case 5:
+            if (twoHanded) {
+                return japanese ? "TutorialController_Dual_JP" : "TutorialController_Dual";
+            }
             return japanese ? "TutorialController_Normal_JP" : "TutorialController_Normal";
         case 6:
             return japanese ? "TutorialController_Boss_JP" : "TutorialController_Boss";
@@ -142,6 +161,7 @@ void TutorialMessage::Show() {
     const bool japanese = Japanese();
     ShowTip(tipEnglishImg, !japanese);
     ShowTip(tipJapaneseImg, japanese);
+    WriteTip(japanese ? tipJapaneseImg : tipEnglishImg);
     _isShown = true;
     engine::Trace::Line("tutorial shown mode={}", _mode);
 }
@@ -150,7 +170,7 @@ void TutorialMessage::LoadTutorialImage(int modeNum) {
     _mode = modeNum;
     const bool japanese = Japanese();
     ShowPicture(tutorialImg, PictureName(modeNum, japanese));
-    ShowPicture(controllerImg, ControllerPictureName(modeNum, japanese));
+    ShowPicture(controllerImg, ControllerPictureName(modeNum, japanese, TwoHanded()));
     if (txtMsg) {
         UIPlayManager* ui = UIPlayManager::Instance();
         txtMsg->SetText(SplitLines(ui ? ui->SetLocalizedText(TextIdOf(modeNum)) : std::string()));

@@ -39,7 +39,8 @@ class TutorialMessage : public engine::Component {
     static std::string SplitLines(std::string_view text);
     // The picture names of tutorial `modeNum` in `japanese` or not ("" when it has none).
     static std::string PictureName(int modeNum, bool japanese);
-    static std::string ControllerPictureName(int modeNum, bool japanese);
+    // Two-handed control steers by the screen's halves: the main mode's controller picture shows them.
+    static std::string ControllerPictureName(int modeNum, bool japanese, bool twoHanded = false);
 
     void Awake() override;
     void OnEnable() override;
