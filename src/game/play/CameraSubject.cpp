@@ -2,7 +2,7 @@
 #include "game/camera/CameraSubject.h"
 
 #include "game/actors/player/PlayerFacts.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayFacts.h"
 
 namespace game::camera_subject {
 
@@ -11,18 +11,15 @@ engine::Transform* PlayerTransform() {
 }
 
 bool IsPlaying() {
-    PlayManager* pm = PlayManager::Instance();
-    return pm && pm->IsPlayState();
+    return PlayFacts::IsPlayState();
 }
 
 bool IsEndGame() {
-    PlayManager* pm = PlayManager::Instance();
-    return pm && pm->IsEndGame();
+    return PlayFacts::IsEndGame();
 }
 
 bool IsPaused() {
-    PlayManager* pm = PlayManager::Instance();
-    return pm && pm->_pause;
+    return PlayFacts::IsPaused();
 }
 
 }  // namespace game::camera_subject

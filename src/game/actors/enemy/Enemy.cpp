@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/actors/effects/EffectManager.h"
 #include "game/actors/enemy/EnemyManager.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayFacts.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -36,8 +36,7 @@ void Enemy::TakeBuff(const GD::BuffDelivery& delivery) {
 }
 
 bool Enemy::IsUpdatable() const {
-    PlayManager* pm = PlayManager::Instance();
-    if (pm && pm->IsEndGame()) {
+    if (PlayFacts::IsEndGame()) {
         return false;
     }
     return !_stopAction && !_isDie;

@@ -15,7 +15,6 @@
 #include "game/data/tables/TableItem.h"
 #include "game/data/tables/TableItemLevel.h"
 #include "game/data/tables/TableMissionEscape.h"
-#include "game/play/PlayManager.h"
 #include "game/ui/play/PlayHud.h"
 
 namespace game {

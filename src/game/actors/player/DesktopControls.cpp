@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayFacts.h"
 
 namespace game {
 
@@ -33,8 +33,7 @@ bool DesktopControls::KeyTouchPosition(engine::Vector3& touchpos) {
 }
 
 void DesktopControls::Update() {
-    PlayManager* pm = PlayManager::Instance();
-    if (!pm || !pm->IsPlayState()) {
+    if (!PlayFacts::IsPlayState()) {
         Release();
         return;
     }
@@ -43,7 +42,7 @@ void DesktopControls::Update() {
         PressFeverButton();
     }
     const engine::Vector2 axes = SteeringAxes();
-    if (pm->touchMode() != GlobalDefines::TOUCH_MODE::ONE || (axes.x == 0.f && axes.y == 0.f)) {
+    if (PlayFacts::TouchMode() != GlobalDefines::TOUCH_MODE::ONE || (axes.x == 0.f && axes.y == 0.f)) {
         Release();
         return;
     }

@@ -1,6 +1,6 @@
 #include "game/actors/player/JoystickSpawn.h"
 
-#include "game/play/PlayManager.h"
+#include "game/play/PlayFacts.h"
 
 namespace game {
 
@@ -19,9 +19,8 @@ void JoystickSpawn::OnPointerUp(engine::ui::PointerEventData& e) {
         return;
     }
     virtualJoystick->OnPointerUp(e);
-    PlayManager* pm = PlayManager::Instance();
-    if (pm && pm->touchMode() == GlobalDefines::TOUCH_MODE::DUAL) {
-        pm->touchpos = virtualJoystick->InputDirection();
+    if (PlayFacts::TouchMode() == GlobalDefines::TOUCH_MODE::DUAL) {
+        PlayFacts::SetTouchPosition(virtualJoystick->InputDirection());
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Trace.h"
 #include "game/actors/rescue/TellEnemiesLocations.h"
 #include "game/data/saved/PreferencesDataManager.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayFacts.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -63,8 +63,7 @@ void FindMe::SetAnimation(const std::string& animName, bool action) {
 }
 
 bool FindMe::PlayIsOver() const {
-    PlayManager* pm = PlayManager::Instance();
-    return !pm || pm->IsEndGame() || !pm->IsPlayState();
+    return PlayFacts::IsEndGame() || !PlayFacts::IsPlayState();
 }
 
 void FindMe::TurnToward(const engine::Vector3& direction) {

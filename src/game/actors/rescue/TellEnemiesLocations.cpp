@@ -7,7 +7,7 @@
 #include "game/actors/enemy/Enemy.h"
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/core/GlobalDefines.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayFacts.h"
 
 namespace game {
 
@@ -55,9 +55,8 @@ void TellEnemiesLocations::CreatePointer(const std::string& tag, engine::Transfo
     }
     _rectTr = dynamic_cast<engine::ui::RectTransform*>(&transform());
     enemytargetTr = targetTr;
-    PlayManager* pm = PlayManager::Instance();
     if (tag == bossEnemy) {
-        if (pm && pm->IsBossMode() && !enemybosspt) {
+        if (PlayFacts::IsBossMode() && !enemybosspt) {
             enemybosspt = MakePointer(GD::ZOMBIEBOSS_POINTER, TYPE::ENEMYBOSS, identity);
         }
     } else if (tag == exit) {
@@ -65,8 +64,8 @@ void TellEnemiesLocations::CreatePointer(const std::string& tag, engine::Transfo
             exitpt = MakePointer(GD::EXIT_POINTER, TYPE::EXIT, identity);
         }
     } else if (tag == human) {
-        const bool goalsLeft = pm && pm->GetLeftGoalCount() > 0;
-        const bool humanLoaded = pm && pm->isHumanloaded;
+        const bool goalsLeft = PlayFacts::LeftGoalCount() > 0;
+        const bool humanLoaded = PlayFacts::IsHumanLoaded();
         if (goalsLeft || (humanLoaded && !humanpt)) {
             humanpt = MakePointer(GD::HUMAN_POINTER, TYPE::HUMAN, identity);
         }
@@ -79,8 +78,7 @@ EnemyPointer* TellEnemiesLocations::GetIfAlreadyHas(const std::string& tag, int 
         if (!boss) {
             return nullptr;
         }
-        PlayManager* pm = PlayManager::Instance();
-        if (!pm || !pm->IsBossMode()) {
+        if (!PlayFacts::IsBossMode()) {
             return boss;
         }
         EnemyManager* enemies = EnemyManager::InstanceOrNull();
@@ -115,8 +113,7 @@ EnemyPointer* TellEnemiesLocations::GetIfAlreadyHas(const std::string& tag, int 
 }
 
 void TellEnemiesLocations::InactivePointer(int identity) {
-    PlayManager* pm = PlayManager::Instance();
-    if (pm && pm->IsBossMode()) {
+    if (PlayFacts::IsBossMode()) {
         DestroyPointer();
     }
     auto it = _dic.find(identity);

@@ -7,7 +7,7 @@
 #include "game/actors/player/PlayerFacts.h"
 #include "game/data/saved/PlayerDataManager.h"
 #include "game/data/saved/UserDataManager.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayFacts.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/UIPlayManager.h"
 
@@ -41,9 +41,7 @@ void UIChaSelect::HideUI() {
         frame->SetActive(false);
     }
     PlayerFacts::CharacterReload();
-    if (PlayManager* pm = PlayManager::Instance()) {
-        pm->SelectPlayer();
-    }
+    PlayFacts::SelectPlayer();
     PlayLobbyClickSound();
     UIPlayManager* ui = UIPlayManager::Instance();
     if (ui) {

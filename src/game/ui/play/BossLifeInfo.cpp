@@ -6,14 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayFacts.h"
 
 namespace game {
 
 namespace {
 bool GameEnded() {
-    PlayManager* pm = PlayManager::Instance();
-    return pm && pm->IsEndGame();
+    return PlayFacts::IsEndGame();
 }
 }  // namespace
 

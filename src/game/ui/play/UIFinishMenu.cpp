@@ -8,7 +8,7 @@
 #include "game/data/saved/UserScoreDataManager.h"
 #include "game/data/tables/TableMode.h"
 #include "game/data/tables/TextIds.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayFacts.h"
 #include "game/play/ScoreController.h"
 #include "game/ui/play/UIPlayManager.h"
 
@@ -40,8 +40,7 @@ void UIFinishMenu::WriteStage() {
     if (!txtStage) {
         return;
     }
-    PlayManager* pm = PlayManager::Instance();
-    const int level = pm ? pm->currentlevel : 0;
+    const int level = PlayFacts::CurrentLevel();
     // The main mode counts stages, as its HUD and the start menu do; the side modes name themselves.
     if (GlobalData::playMode == GD::PLAY_MODE::MAIN) {
         txtStage->SetText(fmt::format("{0} {1}", Lang(GD::STAGE_LANGID), level));
@@ -58,8 +57,7 @@ void UIFinishMenu::WriteStage() {
 
 void UIFinishMenu::Show() {
     gameObject().SetActive(true);
-    PlayManager* pm = PlayManager::Instance();
-    const bool clear = pm && pm->IsModeClear();
+    const bool clear = PlayFacts::IsModeClear();
     // Every mode says how the play ended, the main mode too.
     if (txtClearOrFailed) {
         txtClearOrFailed->gameObject().SetActive(true);
@@ -80,8 +78,7 @@ void UIFinishMenu::Hide() {
 }
 
 void UIFinishMenu::SetUIInfo(int totalscore, int totalgold, int bonuspoint, int bonuscoin, int achi_Reward) {
-    PlayManager* pm = PlayManager::Instance();
-    const bool clear = pm && pm->IsModeClear();
+    const bool clear = PlayFacts::IsModeClear();
     const GD::PLAY_MODE mode = GlobalData::playMode;
     if (mode == GD::PLAY_MODE::MAIN) {
         int shown = totalgold;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
+#include "game/play/PlayManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/play/UIPlayManager.h"
 

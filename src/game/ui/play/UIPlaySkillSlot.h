@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/StateMachines.h"
-#include "game/play/PlayManager.h"
 
 namespace game {
 
