@@ -6,12 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "game/actors/player/JoystickSpawn.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerFacts.h"
 #include "game/core/GlobalDefines.h"
 #include "game/play/PlayManager.h"
-#include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -167,10 +166,7 @@ void FeverGuage::ShowFeverGuageImages() {
 }
 
 void FeverGuage::JoystickFeverImage(bool on) {
-    UIPlayManager* ui = UIPlayManager::Instance();
-    if (ui && ui->joystickSpawn && ui->joystickSpawn->fever) {
-        ui->joystickSpawn->fever->ChangeFeverImage(on);
-    }
+    hud::ChangeJoystickFeverImage(on);
 }
 
 bool FeverGuage::PlayerIsDead() {

@@ -3,7 +3,7 @@
 #include "engine/core/Trace.h"
 #include "game/core/GlobalData.h"
 #include "game/core/Singleton.h"
-#include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ ScoreController* ScoreController::Instance() {
 void ScoreController::IncreaseScore(int amount) {
     _totalScore += amount;
     engine::Trace::Line("score {} (+{})", _totalScore, amount);
-    UIPlayManager::SetScoreStatic(_totalScore);
+    hud::SetScore(_totalScore);
 }
 
 int ScoreController::CalcScoreKilled(int score) {

@@ -1,5 +1,7 @@
 #include "game/ui/play/PlayHud.h"
 
+#include "game/actors/player/JoystickFever.h"
+#include "game/actors/player/JoystickSpawn.h"
 #include "game/ui/play/BossLifeInfo.h"
 #include "game/ui/play/TopMenu.h"
 #include "game/ui/play/UIPlayManager.h"
@@ -90,6 +92,17 @@ void PickUpFillFeverGuageItem() {
 
 bool IsOnFeverButton(const engine::GameObject* pressed) {
     return UIPlaySkillSlot::IsOnFeverButton(pressed);
+}
+
+void ChangeJoystickFeverImage(bool on) {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    if (ui && ui->joystickSpawn && ui->joystickSpawn->fever) {
+        ui->joystickSpawn->fever->ChangeFeverImage(on);
+    }
+}
+
+void SetScore(int total) {
+    UIPlayManager::SetScoreStatic(total);
 }
 
 }  // namespace game::hud

@@ -1,7 +1,8 @@
 #pragma once
-// What the actors and the play manager tell the play's UI (the play UI manager, the top menu, the
-// boss life bar, the fever button), without their classes. Each call does nothing while the
-// scene has no play UI.
+// What the actors, the fever gauge and the score tell the play's UI (the play UI manager, the top
+// menu, the boss life bar, the fever button), without their classes. Each call does nothing while
+// the scene has no play UI, except SetScore. The play manager itself drives the play UI manager
+// through its class.
 
 #include <string>
 
@@ -38,5 +39,11 @@ void ElectronicItemCountDown(float time);
 void PickUpFillFeverGuageItem();
 // Whether a press began on the fever button (the player then does not steer by it).
 bool IsOnFeverButton(const engine::GameObject* pressed);
+// The two-handed joystick's fever picture, on while fever can start.
+void ChangeJoystickFeverImage(bool on);
+
+// The play's total score: shown by the top menu; without a play UI still kept as the mode's
+// score.
+void SetScore(int total);
 
 }  // namespace game::hud
