@@ -7,6 +7,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "game/app/GameSetup.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
 #include "support/SceneRender.h"
@@ -30,6 +31,12 @@ GameHarness::GameHarness(unsigned seed, Boot boot, Screen screen) : seed_(seed),
     if (boot == Boot::Now) {
         Start();
     }
+}
+
+GameHarness::GameHarness(unsigned seed, const Launch& launch, Screen screen)
+    : GameHarness(seed, Boot::Later, screen) {
+    launch_ = launch;
+    Start();
 }
 
 GameHarness::~GameHarness() {
@@ -58,6 +65,13 @@ void GameHarness::Start() {
     // A headless run: the launcher's modules without a window, silent.
     game::AddRunModules(*app_, engine::AudioOutput::Silent);
     game::PrepareRun();
+    if (launch_.mode != game::GlobalDefines::PLAY_MODE::NORMAL) {
+        game::GlobalData::playMode = launch_.mode;
+        game::PlayManager::SetLaunchPlay(launch_.mode, launch_.level);
+    }
+    if (launch_.autoplay) {
+        app_->AddModule<game::AutoPlayer>(game::AutoPlayOptions{0});
+    }
     app_->LoadFirstScene("Initialize");
 }
 

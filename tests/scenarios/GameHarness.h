@@ -9,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/render/Screenshot.h"
+#include "game/core/GlobalDefines.h"
 #include "game/play/PlayManager.h"
 #include "support/TempDir.h"
 
@@ -28,8 +29,17 @@ class GameHarness {
     // that needs no display (SDL_VIDEODRIVER=offscreen), so a test can look at the picture.
     enum class Screen { Headless, Offscreen };
 
+    // What the command line adds to a run: its first play (--mode, --level) and the built-in
+    // driver (--autoplay), put in place in the launcher's order.
+    struct Launch {
+        game::GlobalDefines::PLAY_MODE mode = game::GlobalDefines::PLAY_MODE::NORMAL;  // NORMAL: none
+        int level = 0;                                                                 // 0: the saved one
+        bool autoplay = false;
+    };
+
     // Boot::Later leaves the start to Start(), so a test can put saved data in dataDir() first.
     explicit GameHarness(unsigned seed = 1234, Boot boot = Boot::Now, Screen screen = Screen::Headless);
+    GameHarness(unsigned seed, const Launch& launch, Screen screen = Screen::Headless);
     ~GameHarness();
 
     // Starts the program as the launcher does: modules, saved data, registries, "Initialize".
@@ -61,6 +71,7 @@ class GameHarness {
     void Stop();
     unsigned seed_;
     Screen screen_;
+    Launch launch_;
     engine::Renderer* renderer_ = nullptr;
     TempDir dir_;
     std::unique_ptr<engine::Application> app_;

@@ -2,6 +2,7 @@
 // catches that score and the end of the game.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <string>
 
@@ -42,14 +43,25 @@ engine::Transform& PlayerOrStandIn() {
 }
 
 // A harness that goes straight into a play of `mode` at `level` and waits for the count-down.
+// Without `horde` the level's opening horde is left out, so that only the spawn ticks bring
+// zombies.
 struct Play {
-    explicit Play(GD::PLAY_MODE mode, int level) {
+    explicit Play(GD::PLAY_MODE mode, int level, bool horde = false) {
         PlayManager::SetLaunchPlay(mode, level);
         game = std::make_unique<test::GameHarness>();
         EXPECT_TRUE(game->RunUntil([] { return PlayManager::Instance() != nullptr; }, 10.0));
         player = &PlayerOrStandIn();
-        EXPECT_TRUE(game->RunUntil([] { return GlobalData::isNowReadyToPlay; }, 10.0));
+        EXPECT_TRUE(game->RunUntil(
+            [] {
+                EnemyManager* m = EnemyManager::InstanceOrNull();
+                return m && m->HasCurrentState() && m->CurrentState() == EnemyManager::STATE::CREATE;
+            },
+            10.0));
         manager = EnemyManager::Instance();
+        if (!horde) {
+            manager->startEnemyCount = 0;
+        }
+        EXPECT_TRUE(game->RunUntil([] { return GlobalData::isNowReadyToPlay; }, 10.0));
     }
     std::unique_ptr<test::GameHarness> game;
     engine::Transform* player = nullptr;
@@ -128,6 +140,40 @@ TEST(ZombieSpawn, DashGroupsComeNearThePlayerInTheMainModeAndCatchesScore) {
     EXPECT_GE(play.game->Count("zombie caught"), 1) << "zombies crash into each other round the player";
     EXPECT_GE(ScoreController::Instance()->Score(), 10 * play.game->Count("zombie caught"));
     EXPECT_LE(ActiveZombies(), play.manager->maxEnemyCount);
+}
+
+TEST(ZombieSpawn, TheOpeningHordeStandsAheadAtGoAndCountsTowardTheCap) {
+    Play play(GD::PLAY_MODE::SURVIVAL, 2, true);
+    ASSERT_NE(play.manager, nullptr);
+    const EnemyManager& m = *play.manager;
+    ASSERT_GT(m.startEnemyCount, m.maxEnemyCount) << "level 2 opens with more zombies than its cap";
+    const Vector3 at = play.player->position();
+    const Vector3 ahead = play.player->forward();
+    ASSERT_TRUE(play.game->RunUntil([] { return ActiveZombies() > 0; }, 0.5));
+    EXPECT_EQ(ActiveZombies(), m.startEnemyCount) << "all at once";
+    EXPECT_EQ(play.game->Count("zombie horde of " + std::to_string(m.startEnemyCount)), 1);
+    for (GameObject* z : engine::FindGameObjectsWithTag("ENEMY")) {
+        const Vector3 to = z->transform().position() - at;
+        const float d = engine::math::Magnitude(Vector3{to.x, 0.f, to.z});
+        EXPECT_GE(d, EnemyManager::kHordeNear - 0.5f);  // the car has moved a frame or two
+        EXPECT_LE(d, EnemyManager::kHordeFar + 0.5f);
+        const float cosine = engine::math::Dot(Vector3{to.x, 0.f, to.z} / d, ahead);
+        EXPECT_GE(cosine, std::cos(EnemyManager::kHordeHalfAngle * engine::math::kDeg2Rad) - 0.05f);
+    }
+    // No tick adds to the crowd while it stands above the cap (two spare for zombies that leave
+    // in the tick's own frame), and the horde comes once.
+    int framesAboveCap = 0;
+    for (int f = 0; f < 180; ++f) {
+        const int before = ActiveZombies();
+        const int made = play.game->Count("zombie spawned") + play.game->Count("zombie reused");
+        play.game->app().Step();
+        if (before >= m.maxEnemyCount + 2) {
+            ++framesAboveCap;
+            EXPECT_EQ(play.game->Count("zombie spawned") + play.game->Count("zombie reused"), made) << f;
+        }
+    }
+    EXPECT_GT(framesAboveCap, 60) << "the crowd lasts beyond the first tick";
+    EXPECT_EQ(play.game->Count("zombie horde"), 1);
 }
 
 TEST(ZombieSpawn, AtTheEndOfTheGameZombiesStopAndNoneAreMade) {

@@ -79,6 +79,14 @@ inline constexpr Curve kDashCountSpread{2, 3};  // maxDashCount (exclusive) = mi
 inline constexpr Curve kDashMinDuration{1.5, 2.0};
 inline constexpr Curve kDashMaxDuration{2.5, 3.5};
 
+// ---- The opening horde --------------------------------------------------------------------
+
+// Zombies that stand in a crowd ahead of the player at GO (every mode), so that the first levels
+// show the horde from the first seconds; the crowd thins out level by level and is gone after
+// kStartHordeLastLevel, where the zombies of the level's own cap take over.
+inline constexpr int kStartHordeFirst = 16;
+inline constexpr int kStartHordeLastLevel = 10;
+
 // ---- Fever --------------------------------------------------------------------------------
 
 inline constexpr Curve kFeverFill{10, 16};  // seconds; must stay above 5 (Jane's bonus)

@@ -30,6 +30,16 @@ std::vector<int> ZombieMix(int level, double pace) {
     return {joined.begin() + static_cast<std::ptrdiff_t>(drop), joined.end()};
 }
 
+// The opening horde of a level: kStartHordeFirst at level 1, thinning out to none after
+// kStartHordeLastLevel.
+int StartHorde(int level) {
+    if (level > kStartHordeLastLevel) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(static_cast<double>(kStartHordeFirst) *
+                                        (kStartHordeLastLevel - level + 1) / kStartHordeLastLevel));
+}
+
 // Goals rise with the curve, never fall, and rise by at least the mode's step.
 std::vector<int> Goals(const ModeBalance& mode) {
     std::vector<int> goals;
@@ -62,6 +72,7 @@ std::vector<Row> CountMissions(const ModeBalance& balance, game::GlobalDefines::
         row.enemyIDs = ZombieMix(level, balance.zombiePace);
         row.enemyRange = balance.enemyRange.Tenths(level);
         row.maxEnemyCount = balance.maxEnemyCount.Whole(level);
+        row.startEnemyCount = StartHorde(level);
     }
     return rows;
 }
@@ -78,6 +89,7 @@ std::vector<game::TableMissionRescuePeople::Data> RescueMissions() {
         row.enemyRange = kRescue.enemyRange.Tenths(level);
         row.humanRange = kRescueHumanRange.Tenths(level);
         row.maxEnemyCount = kRescue.maxEnemyCount.Whole(level);
+        row.startEnemyCount = StartHorde(level);
     }
     return rows;
 }
@@ -122,6 +134,7 @@ std::vector<game::TableMissionKillBoss::Data> BossMissions() {
         row.bossIDs = BossBattleBosses(level);
         row.enemyRange = kBoss.enemyRange.Tenths(level);
         row.maxEnemyCount = kBoss.maxEnemyCount.Whole(level);
+        row.startEnemyCount = StartHorde(level);
     }
     return rows;
 }
@@ -160,6 +173,7 @@ std::vector<game::TableMissionEscape::Data> MainMissions() {
         row.exitRange = kMainExitRange.Tenths(level);
         FillDash(row, level);
         row.maxEnemyCount = kMain.maxEnemyCount.Whole(level);
+        row.startEnemyCount = StartHorde(level);
     }
     return rows;
 }

@@ -1,5 +1,7 @@
 #include "game/actors/enemy/EnemyManager.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -72,6 +74,7 @@ void EnemyManager::LoadEscapeData(const TableMissionEscape::Data& row) {
     minDis = row.enemyRange;
     _dashenemyID = row.dashenemyID;
     maxEnemyCount = row.maxEnemyCount;
+    startEnemyCount = row.startEnemyCount;
     if (row.dashenemyID != 0 && row.minDashCount != 0) {
         minDashCount = row.minDashCount;
         maxDashCount = row.maxDashCount;
@@ -93,6 +96,7 @@ void TakeCountColumns(EnemyManager& m, const Row& row) {
     m._enemyIDs = row.enemyIDs;
     m.minDis = row.enemyRange;
     m.maxEnemyCount = row.maxEnemyCount;
+    m.startEnemyCount = row.startEnemyCount;
 }
 
 void SetBossMode(bool on) {
@@ -214,6 +218,8 @@ engine::Routine EnemyManager::CREATE_EnterState() {
         maxEnemyCount = 0;
     }
     dashTimeSpawn = false;
+    // A continued play goes on where it stopped: its stage has opened already.
+    hordeDue_ = !GlobalData::continueData.IsContinuePlay();
     co_return;
 }
 
@@ -226,6 +232,12 @@ void EnemyManager::CREATE_Update() {
     _enemyBoss = engine::FindWithTag("ENEMYBOSS");
     if (pm->_playMode == GD::PLAY_MODE::MAIN) {
         KeepDashGroupComing();
+    }
+    if (hordeDue_) {
+        hordeDue_ = false;
+        if (startEnemyCount > 0 && maxEnemyCount > 0 && !_enemyIDs.empty()) {
+            SpawnHorde();
+        }
     }
     timeSpan += engine::Time::deltaTime();
     if (timeSpan > _createTerm) {
@@ -358,6 +370,10 @@ engine::GameObject* EnemyManager::InstantiateEnemy() {
         createMoreEnemy = true;
         return nullptr;
     }
+    return CreateZombieAt(id, point);
+}
+
+engine::GameObject* EnemyManager::CreateZombieAt(int id, const Vector3& point) {
     engine::GameObject* go = CreateFromTemplate(id, ManagerTransform());
     if (!go) {
         return nullptr;
@@ -377,6 +393,36 @@ engine::GameObject* EnemyManager::InstantiateEnemy() {
     engine::Trace::Line("zombie spawned id={} identity={} count={}", zombie->id, zombie->identity,
                         allEnemies.size() + 1);
     return go;
+}
+
+// ---- the opening horde ----------------------------------------------------------------------
+
+// A point ahead of the player: `heading` is the player's yaw in radians.
+Vector3 EnemyManager::HordePosition(float heading) {
+    const Vector3 p = PlayerPosition();
+    const float angle =
+        heading + engine::Random::Range(-kHordeHalfAngle, kHordeHalfAngle) * engine::math::kDeg2Rad;
+    const float r = engine::Random::Range(kHordeNear, kHordeFar);
+    return Vector3{p.x + std::sin(angle) * r, GD::SPAWN_HEIGHT, p.z + std::cos(angle) * r};
+}
+
+// The opening horde: startEnemyCount zombies of the level's kinds at once, ahead of the player.
+// They count toward the cap like any other, so the spawn ticks wait until the crowd thins.
+void EnemyManager::SpawnHorde() {
+    float heading = 0.f;
+    if (const engine::Transform* t = playerTr.get()) {
+        const Vector3 f = t->forward();
+        heading = std::atan2(f.x, f.z);
+    }
+    int made = 0;
+    for (int i = 0; i < startEnemyCount; ++i) {
+        const int id =
+            _enemyIDs[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_enemyIDs.size())))];
+        if (id != 0 && CreateZombieAt(id, HordePosition(heading))) {
+            ++made;
+        }
+    }
+    engine::Trace::Line("zombie horde of {}", made);
 }
 
 // ---- the boss --------------------------------------------------------------------------------

@@ -3,7 +3,8 @@
 // then on, while the play runs, it keeps the zombies in the arena up to the row's cap (reusing
 // inactive ones before creating new ones, at random points around the player), creates the
 // level's boss, creates and re-creates the main mode's dash-zombie group, shows or hides the
-// boss's pointer, and holds the two timed flags that boss skills raise.
+// boss's pointer, and holds the two timed flags that boss skills raise. A row with a
+// startEnemyCount opens the play with that many zombies in a crowd ahead of the player at GO.
 
 #include <string_view>
 #include <vector>
@@ -64,6 +65,11 @@ class EnemyManager : public StateMachines {
 
     // Half the side of the square around the player that spawn points are drawn from.
     static constexpr float kSpawnRange = 100.f;
+    // The opening horde stands between these distances ahead of the player, within this angle
+    // either side of its heading: on the screen at GO, near enough to come at once.
+    static constexpr float kHordeNear = 14.f;
+    static constexpr float kHordeFar = 28.f;
+    static constexpr float kHordeHalfAngle = 40.f;  // degrees
     engine::Vector3 FindPosition();
     engine::Vector3 SetDashDirection();
     engine::GameObject* GetInactiveEnemy();
@@ -114,6 +120,7 @@ class EnemyManager : public StateMachines {
     bool _boss5Shield = false;
     float bossBoosterDuration = 3.f;
     bool _boss2Booster = false;
+    int startEnemyCount = 0;  // the row's opening horde
 
     void Awake() override;
     void Update() override;
@@ -136,6 +143,10 @@ class EnemyManager : public StateMachines {
     engine::Vector3 PlayerPosition() const;
     engine::Transform* ManagerTransform() { return &transform(); }
     engine::GameObject* CreateFromTemplate(int enemyId, engine::Transform* parent);
+    engine::GameObject* CreateZombieAt(int id, const engine::Vector3& point);
+    engine::Vector3 HordePosition(float heading);
+    void SpawnHorde();
+    bool hordeDue_ = false;  // the opening horde comes with the first spawn frame of the play
 
     static constexpr float kDashDelay = 3.f;
     double dashDelayFirst_ = -1.0;

@@ -156,6 +156,9 @@ void CheckMissionRows(Report& report, std::string_view table, GD::PLAY_MODE mode
         if (row.maxEnemyCount < 0) {
             report.Add(table, n, "maxEnemyCount", fmt::format("{} is below 0", row.maxEnemyCount));
         }
+        if (row.startEnemyCount < 0) {
+            report.Add(table, n, "startEnemyCount", fmt::format("{} is below 0", row.startEnemyCount));
+        }
         for (int id : row.enemyIDs) {
             Name(use.enemies, id, table, n, "enemyIDs");
             Name(use.zombies, id, table, n, "enemyIDs");

@@ -13,6 +13,7 @@ struct MissionCountRow : MissionRow {
     std::vector<int> enemyIDs;
     float enemyRange = 0.f;
     int maxEnemyCount = 0;
+    int startEnemyCount = 0;  // zombies in a crowd ahead of the player at GO
 };
 
 template <class Row>
@@ -23,6 +24,7 @@ std::vector<Field<Row>> MissionCountFields() {
         {"enemyIDs", &Row::enemyIDs},
         {"enemyRange", &Row::enemyRange},
         {"maxEnemyCount", &Row::maxEnemyCount},
+        {"startEnemyCount", &Row::startEnemyCount},
     });
 }
 

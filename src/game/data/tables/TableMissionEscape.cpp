@@ -17,6 +17,7 @@ std::span<const Field<TableMissionEscapeData>> TableMissionEscapeData::Fields() 
         {"minDashDuration", &D::minDashDuration},
         {"maxDashDuration", &D::maxDashDuration},
         {"maxEnemyCount", &D::maxEnemyCount},
+        {"startEnemyCount", &D::startEnemyCount},
     });
     return fields;
 }

@@ -22,6 +22,7 @@ struct TableMissionEscapeData : MissionRow {
     float minDashDuration = 0.f;
     float maxDashDuration = 0.f;
     int maxEnemyCount = 0;
+    int startEnemyCount = 0;  // zombies in a crowd ahead of the player at GO
 
     static std::span<const Field<TableMissionEscapeData>> Fields();
 };

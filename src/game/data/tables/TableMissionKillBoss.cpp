@@ -11,6 +11,7 @@ std::span<const Field<TableMissionKillBossData>> TableMissionKillBossData::Field
         {"bossIDs", &D::bossIDs},
         {"enemyRange", &D::enemyRange},
         {"maxEnemyCount", &D::maxEnemyCount},
+        {"startEnemyCount", &D::startEnemyCount},
     });
     return fields;
 }

@@ -11,6 +11,7 @@ std::span<const Field<TableMissionRescuePeopleData>> TableMissionRescuePeopleDat
         {"enemyRange", &D::enemyRange},
         {"humanRange", &D::humanRange},
         {"maxEnemyCount", &D::maxEnemyCount},
+        {"startEnemyCount", &D::startEnemyCount},
     });
     return fields;
 }

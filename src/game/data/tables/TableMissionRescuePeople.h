@@ -15,6 +15,7 @@ struct TableMissionRescuePeopleData : MissionRow {
     float enemyRange = 0.f;
     float humanRange = 0.f;
     int maxEnemyCount = 0;
+    int startEnemyCount = 0;  // zombies in a crowd ahead of the player at GO
 
     static std::span<const Field<TableMissionRescuePeopleData>> Fields();
 };

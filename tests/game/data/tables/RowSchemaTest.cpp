@@ -93,12 +93,12 @@ TEST(RowSchemaTest, IntListsAndRoundTrip) {
     EXPECT_EQ(
         text,
         "mode,level,nextlevel,goal,coinvalue,enemyIDs,bossID,enemyRange,humanRange,exitRange,dashenemyID,"
-        "minDashCount,maxDashCount,minDashDuration,maxDashDuration,maxEnemyCount\n"
-        "5,12,0,0,0,1^2^3,0,31.5,0,0,0,0,0,0.1,0,0\n");
+        "minDashCount,maxDashCount,minDashDuration,maxDashDuration,maxEnemyCount,startEnemyCount\n"
+        "5,12,0,0,0,1^2^3,0,31.5,0,0,0,0,0,0.1,0,0,0\n");
 
     stgCSVFile csv;
-    csv.LoadFromStrings({text.substr(0, text.find('\n')), "5,13,0,0,0,,0,20,0,0,0,0,0,0,0,0",
-                         "5,14,0,0,0,1^x,0,20,0,0,0,0,0,0,0,0"});
+    csv.LoadFromStrings({text.substr(0, text.find('\n')), "5,13,0,0,0,,0,20,0,0,0,0,0,0,0,0,0",
+                         "5,14,0,0,0,1^x,0,20,0,0,0,0,0,0,0,0,0"});
     ContentProblems problems;
     auto rows = ReadRows<TableMissionEscape::Data>(csv, "TableMissionEscape", problems);
     ASSERT_EQ(rows.size(), 2u);
