@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/content/UiKit.h"
+#include "game/data/tables/TextIds.h"
 #include "game/ui/play/BossLifeInfo.h"
 
 namespace game::content {
@@ -32,6 +33,13 @@ BossLifeInfo* BuildBossLifeInfo(engine::Transform* canvas) {
         ui::Label(t, "LeftGoal", Layout{{1.f, 0.5f}, {1.f, 0.5f}, {0.f, 0.5f}, {10.f, 0.f}, {90.f, 52.f}}, "",
                   34, pal::kAccent, engine::ui::TextAlignment::MiddleLeft);
     left->SetOutline(Color(0.f, 0.f, 0.f, 0.8f), 2.f);
+    // What the count beside the bar is: under the bar, ending under the count (the minimap
+    // leaves no room beside it).
+    engine::ui::Text* leftCaption = ui::Label(
+        t, "LeftGoalCaption", Layout{{1.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {100.f, -4.f}, {300.f, 34.f}}, "",
+        26, pal::kAccent, engine::ui::TextAlignment::MiddleRight);
+    leftCaption->SetOutline(Color(0.f, 0.f, 0.f, 0.8f), 2.f);
+    ui::Localize(leftCaption, TextId::BOSSES_LEFT);
     // Added last: it takes the pieces above as its own when it first shows.
     auto* info = root->AddComponent<BossLifeInfo>();
     info->bosshpTotalObj = total;

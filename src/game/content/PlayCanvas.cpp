@@ -6,6 +6,7 @@
 #include "game/content/BossLifePanel.h"
 #include "game/content/BossTemplates.h"
 #include "game/content/FeverHud.h"
+#include "game/content/ItemCaptionPanel.h"
 #include "game/content/JoystickPanel.h"
 #include "game/content/PointerTemplates.h"
 #include "game/content/QuitConfirmTemplate.h"
@@ -20,6 +21,7 @@
 #include "game/play/FeverGuage.h"
 #include "game/ui/lobby/QuitConfirmMessage.h"
 #include "game/ui/play/BossLifeInfo.h"
+#include "game/ui/play/ItemCaption.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
 #include "game/ui/play/TutorialMessage.h"
@@ -435,6 +437,7 @@ GameObject* BuildPlayCanvas() {
     ui->topMenu = BuildTopMenu(root);
     ui->topMenu->slotprefab = kFeverButtonTemplate;
     ui->bosslifeInfo = BuildBossLifeInfo(root);
+    ui->itemCaption = BuildItemCaption(root);
     ui->targetPosUIName = std::string(kBombMarker);
     ui->startMenu = BuildStartMenu(root);
     BuildMessages(*ui, root);

@@ -11,6 +11,7 @@
 #include "game/actors/item/DropItemManager.h"
 #include "game/core/GlobalDefines.h"
 #include "game/sound/SoundManager.h"
+#include "game/ui/play/PlayHud.h"
 
 namespace game {
 
@@ -228,6 +229,7 @@ void DropItem::ATTRACT_Update() {
 
 engine::Routine DropItem::PICKUP_EnterState() {
     engine::Trace::Line("item picked {}", KindName());
+    hud::ShowItemCaption(ID());
     PickUpStep();
     ClearEffects();
     if (_collider) {

@@ -74,4 +74,19 @@ void PreferencesDataManager::NeverShowTutorialAgain(int mode) {
     SaveData();
 }
 
+namespace {
+int CaptionBit(int itemID) {
+    return itemID >= 0 && itemID < 31 ? 1 << itemID : 0;
+}
+}  // namespace
+
+bool PreferencesDataManager::ItemCaptionSeen(int itemID) {
+    return (_document->itemCaptionsSeen & CaptionBit(itemID)) != 0;
+}
+
+void PreferencesDataManager::SetItemCaptionSeen(int itemID) {
+    _document->itemCaptionsSeen |= CaptionBit(itemID);
+    SaveData();
+}
+
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// The player's settings: language, music and sound effects, touch mode and the tutorial flags
-// of the modes, in the document "Preferences". Saving it also writes the store to the disk at
-// once. Static: one per run.
+// The player's settings: language, music and sound effects, touch mode, the tutorial flags of
+// the modes and the item captions already seen, in the document "Preferences". Saving it also
+// writes the store to the disk at once. Static: one per run.
 
 #include <string_view>
 #include <tuple>
@@ -24,10 +24,12 @@ class PreferencesDataManager : public saved::SavedManager<PreferencesDataManager
         bool dashAttackModeTutorialOn = true;
         bool rescuePeopleModeTutorialOn = true;
         bool escapeModeBossTutorialOn = true;
+        // Item kinds whose caption the player has seen: bit N for kind N (GlobalDefines::ITEM).
+        int itemCaptionsSeen = 0;
 
         HORDE_SAVED_MEMBERS(language, bgmSoundOn, effectSoundOn, touchMode, killBossTutorialOn,
                             escapeModeTutorialOn, survivalModeTutorialOn, dashAttackModeTutorialOn,
-                            rescuePeopleModeTutorialOn, escapeModeBossTutorialOn)
+                            rescuePeopleModeTutorialOn, escapeModeBossTutorialOn, itemCaptionsSeen)
     };
 
     // Writes the document and the store to the disk.
@@ -45,6 +47,9 @@ class PreferencesDataManager : public saved::SavedManager<PreferencesDataManager
     // Flips the mode's tutorial flag, saves and returns it; a mode without a flag gives true.
     static bool SetTutorialPreference(int mode);
     static void NeverShowTutorialAgain(int mode);
+    // Whether the caption of item kind `itemID` was shown; marking it saves.
+    static bool ItemCaptionSeen(int itemID);
+    static void SetItemCaptionSeen(int itemID);
 
     // The language a first start takes from the system's language.
     static GlobalDefines::LANGUAGE SystemLanguage();

@@ -99,7 +99,14 @@
     X(GAMES_SERVICE_LOCAL, 411) \
     X(NO_SCORES_YET, 412)       \
     X(ACHIEVEMENT_LEVEL, 413)   \
-    X(SAVE_PROBLEM, 414)
+    X(SAVE_PROBLEM, 414)        \
+    X(CAPTION_GOLD, 501)        \
+    X(CAPTION_HEALTH, 502)      \
+    X(CAPTION_MAGNET, 503)      \
+    X(CAPTION_FEVER, 504)       \
+    X(CAPTION_SHOCK, 505)       \
+    X(CAPTION_BOMB, 506)        \
+    X(BOSSES_LEFT, 510)
 
 namespace game::TextId {
 

@@ -90,6 +90,12 @@ void PickUpFillFeverGuageItem() {
     }
 }
 
+void ShowItemCaption(int itemID) {
+    if (UIPlayManager* ui = UIPlayManager::Instance()) {
+        ui->ShowItemCaption(itemID);
+    }
+}
+
 bool IsOnFeverButton(const engine::GameObject* pressed) {
     return UIPlaySkillSlot::IsOnFeverButton(pressed);
 }

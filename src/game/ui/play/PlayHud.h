@@ -37,6 +37,8 @@ void ElectronicItemCountDown(float time);
 
 // The fever gauge's item picked up.
 void PickUpFillFeverGuageItem();
+// An item of kind `itemID` picked up: its caption, the first time the player meets the kind.
+void ShowItemCaption(int itemID);
 // Whether a press began on the fever button (the player then does not steer by it).
 bool IsOnFeverButton(const engine::GameObject* pressed);
 // The two-handed joystick's fever picture, on while fever can start.

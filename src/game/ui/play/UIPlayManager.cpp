@@ -33,6 +33,7 @@
 #include "game/ui/lobby/UISetting.h"
 #include "game/ui/lobby/UISettingPause.h"
 #include "game/ui/play/BossLifeInfo.h"
+#include "game/ui/play/ItemCaption.h"
 #include "game/ui/play/StartMenu.h"
 #include "game/ui/play/TopMenu.h"
 #include "game/ui/play/TutorialMessage.h"
@@ -425,6 +426,12 @@ void UIPlayManager::HideFeverGuage() {
 void UIPlayManager::PickUpFillFeverGuageItem() {
     if (FeverGuage* gauge = feverGuage.get()) {
         gauge->PickUpFillFeverGuageItem();
+    }
+}
+
+void UIPlayManager::ShowItemCaption(int itemID) {
+    if (ItemCaption* caption = itemCaption.get()) {
+        caption->ShowFirstTime(itemID);
     }
 }
 

@@ -34,6 +34,7 @@ class UIChaSelect;
 class UIDailyRewardSelect;
 struct TableModeDataMode;
 class TutorialMessage;
+class ItemCaption;
 class JoystickSpawn;
 class FeverGuage;
 class BossLifeInfo;
@@ -89,6 +90,7 @@ class UIPlayManager : public engine::Component {
     engine::Ref<VideoFailPanel> videoFailPanel;
     std::string targetPosUIName;
     engine::Ref<TutorialMessage> tutorialMsg;
+    engine::Ref<ItemCaption> itemCaption;
 
     // Loading (routines; the version argument is ignored).
     engine::Routine LoadUI(int version, std::string group, std::string asset);
@@ -175,6 +177,8 @@ class UIPlayManager : public engine::Component {
     void ShowExplUI(bool display, const engine::Vector3& position);
     void HideFeverGuage();
     void PickUpFillFeverGuageItem();
+    // An item of kind `itemID` was picked up: its caption, the first time.
+    void ShowItemCaption(int itemID);
     void DisableSkillSlot();
     // The joystick's fever look on or off.
     void JoystickFeverImage(bool on);

@@ -70,7 +70,7 @@ inline constexpr const char* kFirstModeLevel =
 inline constexpr const char* kFirstPreferences =
     R"({"language":"English","bgmSoundOn":true,"effectSoundOn":true,"touchMode":"ONE","killBossTutorialOn":true,)"
     R"("escapeModeTutorialOn":true,"survivalModeTutorialOn":true,"dashAttackModeTutorialOn":true,)"
-    R"("rescuePeopleModeTutorialOn":true,"escapeModeBossTutorialOn":true})";
+    R"("rescuePeopleModeTutorialOn":true,"escapeModeBossTutorialOn":true,"itemCaptionsSeen":0})";
 inline constexpr const char* kFirstUserScore = R"({"list":[{"mode":5,"highscore":0}]})";
 
 struct FirstStartDocument {

@@ -1,0 +1,29 @@
+#include "game/content/ItemCaptionPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "game/content/UiKit.h"
+#include "game/ui/play/ItemCaption.h"
+
+namespace game::content {
+
+using engine::Color;
+using ui::Layout;
+namespace pal = ui::palette;
+
+ItemCaption* BuildItemCaption(engine::Transform* canvas) {
+    engine::GameObject* root =
+        ui::Node(canvas, "ItemCaption", Layout::At(0.5f, 1.f, 0.f, -420.f, 680.f, 64.f));
+    engine::GameObject* box = ui::Node(&root->transform(), "Box", Layout::Fill());
+    // Touches go through to the play (the joystick comes where a finger lands).
+    ui::Panel(&box->transform(), "Back", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.62f))
+        ->SetRaycastTarget(false);
+    engine::ui::Text* text = ui::Label(&box->transform(), "Text", Layout::Fill(12.f), "", 30, pal::kText);
+    text->SetOutline(Color(0.f, 0.f, 0.f, 0.8f), 2.f);
+    auto* caption = root->AddComponent<ItemCaption>();
+    caption->box = box;
+    caption->txtCaption = text;
+    box->SetActive(false);
+    return caption;
+}
+
+}  // namespace game::content

@@ -1,0 +1,97 @@
+#include "game/ui/play/ItemCaption.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GlobalDefines.h"
+#include "game/data/saved/PreferencesDataManager.h"
+#include "game/data/tables/TextIds.h"
+#include "game/play/PlayManager.h"
+#include "game/ui/play/UIPlayManager.h"
+
+namespace game {
+
+int ItemCaption::CaptionLangID(int itemID) {
+    using ITEM = GlobalDefines::ITEM;
+    switch (static_cast<ITEM>(itemID)) {
+        case ITEM::GOLD:
+            return TextId::CAPTION_GOLD;
+        case ITEM::ADDHP:
+            return TextId::CAPTION_HEALTH;
+        case ITEM::MAGNETIC:
+            return TextId::CAPTION_MAGNET;
+        case ITEM::FEVERCHARGER:
+            return TextId::CAPTION_FEVER;
+        case ITEM::ELECTRIONICSHOCK:
+            return TextId::CAPTION_SHOCK;
+        case ITEM::BOMB:
+            return TextId::CAPTION_BOMB;
+        default:
+            return 0;
+    }
+}
+
+void ItemCaption::ShowFirstTime(int itemID) {
+    if (CaptionLangID(itemID) == 0 || PreferencesDataManager::ItemCaptionSeen(itemID)) {
+        return;
+    }
+    PreferencesDataManager::SetItemCaptionSeen(itemID);
+    waiting_.push_back(itemID);
+    if (!reading_) {
+        reading_ = true;
+        StartRoutine(ShowInTurn(), "ShowInTurn");
+    }
+}
+
+void ItemCaption::Show(int itemID) {
+    UIPlayManager* ui = UIPlayManager::Instance();
+    if (engine::ui::Text* t = txtCaption.get(); t && ui) {
+        t->SetText(ui->SetLocalizedText(CaptionLangID(itemID)));
+    }
+    engine::Trace::Line("item caption {}", EnumName(static_cast<GlobalDefines::ITEM>(itemID)));
+    ShowBox();
+}
+
+engine::Routine ItemCaption::ShowInTurn() {
+    while (!waiting_.empty()) {
+        Show(waiting_.front());
+        waiting_.pop_front();
+        co_await engine::Seconds{showSeconds};
+    }
+    reading_ = false;
+    ShowBox();
+}
+
+void ItemCaption::Update() {
+    ShowBox();
+}
+
+void ItemCaption::ShowBox() {
+    const bool on = reading_ && engine::Time::timeScale() > 0.f;
+    if (engine::GameObject* b = box.get(); b && b->activeSelf() != on) {
+        b->SetActive(on);
+    }
+}
+
+void ItemCaption::OnEnable() {
+    // The play's end takes the caption away with the HUD.
+    playStateSub_ = PlayManager::OnChangePlayState.Subscribe([this](PlayManager::STATE s) {
+        if (s == PlayManager::STATE::GAME_OVER) {
+            Hide();
+        }
+    });
+}
+
+void ItemCaption::OnDisable() {
+    PlayManager::OnChangePlayState.Unsubscribe(playStateSub_);
+}
+
+void ItemCaption::Hide() {
+    StopRoutine("ShowInTurn");
+    waiting_.clear();
+    reading_ = false;
+    ShowBox();
+}
+
+}  // namespace game
