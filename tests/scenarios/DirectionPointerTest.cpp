@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/actors/enemy/EnemyManager.h"
+#include "game/actors/rescue/PointerKeepOut.h"
 #include "game/ui/lobby/UISetting.h"
 #include "scenarios/RescuePlay.h"
 
@@ -96,6 +97,38 @@ TEST(DirectionPointer, TheHumanPointerTurnsTowardTheHumanAndHidesWhenNearOrPause
     HoldHuman(play, *human, {0.f, 0.f, 40.f}, 0.2);
     EXPECT_TRUE(pointer->IsShown()) << "far again";
     EXPECT_GE(play.game->Count("pointer human shown"), 2);
+}
+
+engine::Rect ScreenRect(const engine::Component& c) {
+    const auto& rt = dynamic_cast<const engine::ui::RectTransform&>(c.transform());
+    const engine::Rect r = rt.rect();
+    const Vector3 lo = rt.TransformPoint({r.x, r.y, 0.f});
+    const Vector3 hi = rt.TransformPoint({r.x + r.width, r.y + r.height, 0.f});
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+}
+
+// Whichever way the human is, its arrow stays clear of the fever button, the minimap and the
+// joystick.
+TEST(DirectionPointer, AnArrowNeverSitsUnderTheHud) {
+    RescuePlay play(GD::PLAY_MODE::RESCUE, 2);
+    ASSERT_TRUE(play.Run([] { return RescuePlay::WaitingHuman() != nullptr; }, 3.0));
+    FindMe* human = RescuePlay::WaitingHuman();
+    const std::vector<PointerKeepOut*> hud = engine::FindObjectsOfType<PointerKeepOut>();
+    ASSERT_EQ(hud.size(), 3u) << "the minimap, the fever button and the joystick";
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        const float a = static_cast<float>(degrees) * engine::math::kDeg2Rad;
+        HoldHuman(play, *human, Vector3{std::sin(a), 0.f, std::cos(a)} * 60.f, 0.3);
+        EnemyPointer* pointer = RescuePlay::pointers()->humanpt.get();
+        ASSERT_TRUE(pointer && pointer->IsShown()) << degrees;
+        const engine::Rect arrow = ScreenRect(*pointer);
+        const float x = arrow.x + arrow.width * 0.5f;
+        const float y = arrow.y + arrow.height * 0.5f;
+        for (PointerKeepOut* piece : hud) {
+            const engine::Rect r = ScreenRect(*piece);
+            EXPECT_FALSE(x > r.x && x < r.x + r.width && y > r.y && y < r.y + r.height)
+                << "the arrow at " << degrees << " degrees sits on " << piece->gameObject().name();
+        }
+    }
 }
 
 TEST(DirectionPointer, APointerHidesOnlyOnceItsTargetIsNearAndInsideTheView) {

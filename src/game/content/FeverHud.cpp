@@ -1,6 +1,7 @@
 #include "game/content/FeverHud.h"
 
 #include "engine/core/Resources.h"
+#include "game/actors/rescue/PointerKeepOut.h"
 #include "game/content/UiKit.h"
 #include "game/data/tables/TextIds.h"
 #include "game/play/FeverGuage.h"
@@ -90,6 +91,7 @@ void RegisterFeverButtonTemplate() {
 
 FeverGuage* BuildFeverGuage(engine::Transform* canvas) {
     GameObject* root = ui::Node(canvas, "FeverGuage", AtButton(kRingSize));
+    root->AddComponent<PointerKeepOut>();
     auto* gauge = root->AddComponent<FeverGuage>();
     engine::ui::Image* back =
         Disc(&root->transform(), "Back", Layout::Fill(), SpriteShape::Ring, Color(0.05f, 0.06f, 0.07f, 0.7f));

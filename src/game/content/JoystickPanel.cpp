@@ -1,5 +1,7 @@
 #include "game/content/JoystickPanel.h"
 
+#include "game/actors/rescue/PointerKeepOut.h"
+
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/SpriteStore.h"
 #include "engine/ui/VirtualJoystick.h"
@@ -26,10 +28,11 @@ constexpr float kKnobSize = 112.f;
 void RegisterJoystickSprites() {
     engine::ui::SpriteStore::Register(JoystickFever::kNormalSprite,
                                       [] { return ShapeSprites::Get(SpriteShape::Circle); });
+    // The fever button is the one sign that fever is ready: the knob stays a plain knob.
     engine::ui::SpriteStore::Register(JoystickFever::kFeverSprite,
-                                      [] { return ShapeSprites::Get(SpriteShape::Bolt); });
+                                      [] { return ShapeSprites::Get(SpriteShape::Circle); });
     engine::ui::SpriteStore::Register(JoystickFever::kFeverSpriteJapanese,
-                                      [] { return ShapeSprites::Get(SpriteShape::Star); });
+                                      [] { return ShapeSprites::Get(SpriteShape::Circle); });
 }
 
 void BuildJoystickPanel(engine::Transform* canvas, UIPlayManager& uiManager) {
@@ -49,13 +52,10 @@ void BuildJoystickPanel(engine::Transform* canvas, UIPlayManager& uiManager) {
     engine::GameObject* panel =
         ui::Node(h, "JoystickPanel", Layout::At(0.5f, 0.f, 0.f, 230.f, kBackSize, kBackSize));
     engine::Transform* p = &panel->transform();
-    engine::ui::Image* glow =
-        ui::Icon(p, "FeverEffect", Layout::Fill(-26.f), SpriteShape::Ring, Color::Hex(0xffb020, 0.85f));
-    glow->SetRaycastTarget(false);
-    glow->gameObject().SetActive(false);
     engine::ui::Image* back =
         ui::Icon(p, "Back", Layout::Fill(), SpriteShape::Ring, Color(1.f, 1.f, 1.f, 0.55f));
     back->SetRaycastTarget(false);
+    back->gameObject().AddComponent<PointerKeepOut>();
     engine::ui::Image* knob =
         ui::Icon(&back->transform(), "Knob", Layout::At(0.5f, 0.5f, 0.f, 0.f, kKnobSize, kKnobSize),
                  SpriteShape::Circle, Color(1.f, 1.f, 1.f, 0.85f));
@@ -68,7 +68,6 @@ void BuildJoystickPanel(engine::Transform* canvas, UIPlayManager& uiManager) {
 
     auto* fever = panel->AddComponent<JoystickFever>();
     fever->knob = knob;
-    fever->feverEffectImg = &glow->gameObject();
 
     play->virtualJoystick = joystick;
     play->joystickPanelTr = p;

@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "game/actors/rescue/PointerKeepOut.h"
 #include "game/content/BossLifePanel.h"
 #include "game/content/BossTemplates.h"
 #include "game/content/FeverHud.h"
@@ -434,6 +435,9 @@ GameObject* BuildPlayCanvas() {
     BuildJoystickPanel(root, *ui);
     ui->feverGuage = BuildFeverGuage(root);
     BuildPointerLayer(root);
+    // Where the minimap is drawn (MinimapView): the pointers keep clear of it too.
+    ui::Node(root, "MinimapArea", Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-18.f, -162.f}, {196.f, 196.f}})
+        ->AddComponent<PointerKeepOut>();
     ui->topMenu = BuildTopMenu(root);
     ui->topMenu->slotprefab = kFeverButtonTemplate;
     ui->bosslifeInfo = BuildBossLifeInfo(root);

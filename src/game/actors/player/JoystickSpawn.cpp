@@ -1,5 +1,6 @@
 #include "game/actors/player/JoystickSpawn.h"
 
+#include "game/core/GlobalData.h"
 #include "game/play/PlayFacts.h"
 
 namespace game {
@@ -25,6 +26,8 @@ void JoystickSpawn::OnPointerUp(engine::ui::PointerEventData& e) {
 }
 
 void JoystickSpawn::ActiveJoystickImg(bool state) {
+    // Two hands steer by the screen's halves: no joystick is drawn for them.
+    state = state && GlobalData::touchMode != GlobalDefines::TOUCH_MODE::DUAL;
     if (!state && fever) {
         fever->FeverEffectImg(false);
     }

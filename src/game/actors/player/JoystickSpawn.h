@@ -26,7 +26,8 @@ class JoystickSpawn : public engine::Component,
     void OnPointerDown(engine::ui::PointerEventData& /*e*/) override {}
     void OnDrag(engine::ui::PointerEventData& e) override;
     void OnPointerUp(engine::ui::PointerEventData& e) override;
-    // Shows or hides the knob and the background (hiding also hides the fever effect).
+    // Shows or hides the knob and the background (hiding also hides the fever effect); in
+    // two-handed control they stay hidden.
     void ActiveJoystickImg(bool state);
 };
 

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/rescue/EscapeManager.h"
 #include "game/actors/rescue/Exit.h"
 #include "game/actors/rescue/FindMe.h"
+#include "game/actors/rescue/PointerKeepOut.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -155,6 +158,68 @@ void EnemyPointer::UpdateCommonState() {
     }
 }
 
+namespace {
+
+// Room kept between an arrow's centre and a HUD piece.
+constexpr float kKeepOutMargin = 44.f;
+
+struct Box {
+    engine::Vector2 lo;
+    engine::Vector2 hi;
+    bool Contains(engine::Vector2 p) const { return p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y; }
+};
+
+// The shown HUD pieces that arrows keep clear of, in the layer's space from its lower left.
+std::vector<Box> KeepOutBoxes(const engine::ui::RectTransform& layer) {
+    std::vector<Box> boxes;
+    const engine::Rect own = layer.rect();
+    for (PointerKeepOut* piece : engine::FindObjectsOfType<PointerKeepOut>()) {
+        auto* rt = dynamic_cast<engine::ui::RectTransform*>(&piece->transform());
+        const auto* graphic = piece->gameObject().GetComponent<engine::ui::Graphic>();
+        if (!rt || !piece->gameObject().activeInHierarchy() || (graphic && !graphic->isActiveAndEnabled())) {
+            continue;  // not shown now (the joystick in two-handed control)
+        }
+        const engine::Rect r = rt->rect();
+        engine::Vector2 lo(1e9f), hi(-1e9f);
+        for (engine::Vector2 c :
+             {engine::Vector2(r.x, r.y), engine::Vector2(r.x + r.width, r.y + r.height)}) {
+            const engine::Vector3 local = layer.InverseTransformPoint(rt->TransformPoint({c.x, c.y, 0.f}));
+            const engine::Vector2 p(local.x - own.x, local.y - own.y);
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        boxes.push_back({lo - kKeepOutMargin, hi + kKeepOutMargin});
+    }
+    return boxes;
+}
+
+// Slides a point of the frame's edge along that edge until no HUD piece covers it.
+engine::Vector2 ClearOfHud(engine::Vector2 p, const std::vector<Box>& boxes, engine::Vector2 min,
+                           engine::Vector2 max) {
+    for (int pass = 0; pass < 3; ++pass) {
+        bool moved = false;
+        for (const Box& b : boxes) {
+            if (!b.Contains(p)) {
+                continue;
+            }
+            // Along a top or bottom edge the arrow moves sideways, along a side edge up or down.
+            const bool horizontalEdge = std::abs(p.y - min.y) < 1.f || std::abs(p.y - max.y) < 1.f;
+            const int axis = horizontalEdge ? 0 : 1;
+            const float before = b.lo[axis] >= min[axis] ? b.lo[axis] : -1e9f;
+            const float after = b.hi[axis] <= max[axis] ? b.hi[axis] : 1e9f;
+            p[axis] = p[axis] - before < after - p[axis] ? before : after;
+            p[axis] = std::clamp(p[axis], min[axis], max[axis]);
+            moved = true;
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
 void EnemyPointer::PlaceAtEdge() {
     auto* rt = dynamic_cast<engine::ui::RectTransform*>(&transform());
     engine::Transform* parent = transform().parent();
@@ -197,7 +262,7 @@ void EnemyPointer::PlaceAtEdge() {
         reach = 0.f;
     }
     rt->SetAnchors({0.f, 0.f}, {0.f, 0.f});
-    rt->SetAnchoredPosition(origin + d * reach);
+    rt->SetAnchoredPosition(ClearOfHud(origin + d * reach, KeepOutBoxes(*layer), {xMin, yMin}, {xMax, yMax}));
 }
 
 }  // namespace game

@@ -359,6 +359,8 @@ void UIPlayManager::HidePauseMenu() {
     if (PlayJoystick* joystick = PlayJoystick::InstanceOrNull()) {
         joystick->ShowUI();
     }
+    // The touch mode may have changed in the pause menu: the joystick shows only for one hand.
+    ActiveJoystickImg(true);
     if (topMenu) {
         topMenu->ShowMenu();
     }
