@@ -56,12 +56,12 @@ bool LocalGamesService::ReadDocument(std::string& bytes, std::string& error) con
 }
 
 void LocalGamesService::Load() {
+    // A temporary file left by a crash goes first: the next save creates its own.
+    engine::RemoveTemporaryFile(file_);
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) {
         return;
     }
-    // A temporary file left by a crash goes first: the next save creates its own.
-    engine::RemoveTemporaryFile(file_);
     std::string bytes;
     std::string error;
     bool ok = ReadDocument(bytes, error);
