@@ -339,15 +339,17 @@ void Scene::RunGUI() {
 }
 
 void Scene::RunEndOfFrame() {
-    // Destruction may destroy more; keep going until nothing due is left.
+    // Destruction may destroy more; keep going until nothing due is left. The lists are kept
+    // between frames, so a frame with timed destructions waiting allocates nothing for them.
     for (int round = 0; round < 16 && !pendingDestroy_.empty(); ++round) {
         double now = Time::time();
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
+        std::vector<PendingDestroy>& due = dueScratch_;
+        due.clear();
+        laterScratch_.clear();
         for (auto& p : pendingDestroy_) {
-            (p.dueTime <= now + 1e-9 ? due : later).push_back(std::move(p));
+            (p.dueTime <= now + 1e-9 ? due : laterScratch_).push_back(std::move(p));
         }
-        pendingDestroy_ = std::move(later);
+        pendingDestroy_.swap(laterScratch_);
         if (due.empty()) {
             break;
         }
@@ -362,6 +364,7 @@ void Scene::RunEndOfFrame() {
                 DestroyNow(static_cast<GameObject*>(target));
             }
         }
+        due.clear();
     }
     CompactLists();
 }

@@ -126,6 +126,8 @@ class Scene {
     std::vector<Component*> startQueue_;
     std::vector<std::vector<Component*>> construction_;
     std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<PendingDestroy> dueScratch_;
+    std::vector<PendingDestroy> laterScratch_;
     RoutineScheduler routines_;
     TagIndex tags_;
     std::vector<Ref<Object>> activationScratch_;
