@@ -419,6 +419,9 @@ engine::Routine PlayManager::READY_EnterState() {
             StartGame();
         }
     }
+    if (launch && IsReadyState()) {
+        istestplay = false;  // the launch's level was refused: the lobby's plays use the saved levels
+    }
     // The start button may already have moved on to PLAY; the lobby music is for the lobby.
     if (IsReadyState()) {
         SoundManager::Instance()->PlayBGM(_bgmName, true);

@@ -202,6 +202,39 @@ TEST(ProgramRun, ARefusedReplayLeavesNoTemporaryFolder) {
     }
 }
 
+// A survival table cut after level 50: the content check names the missing levels, and a launch
+// of level 75 is refused (no play with a goal of -1) while the lobby's next play goes on as saved.
+TEST(ProgramRun, AMissionTableCutShortIsReportedAndItsMissingLevelsAreNotPlayed) {
+    test::TempDir dir;
+    const fs::path assets = dir.path() / "assets";
+    fs::create_directories(assets / "Tables");
+    {
+        std::ifstream in(fs::path(HORDE_SOURCE_ASSETS_DIR) / "Tables" / "TableMissionTimeAttack.csv");
+        std::ofstream out(assets / "Tables" / "TableMissionTimeAttack.csv");
+        std::string line;
+        for (int n = 0; n <= 50 && std::getline(in, line); ++n) {  // the header and levels 1 to 50
+            out << line << "\n";
+        }
+    }
+    const std::vector<std::string> env{"HORDE_ASSETS=" + assets.string()};
+    const test::ProgramRun check = test::RunProgram(kProgram, {"--check-content"}, dir.path() / "check", env);
+    EXPECT_EQ(check.exitCode, 1) << check.output;
+    EXPECT_NE(check.output.find("TableMissionTimeAttack column level: no rows for levels 51 to 100"),
+              std::string::npos)
+        << check.output;
+
+    const test::ProgramRun play =
+        test::RunProgram(kProgram,
+                         {"--headless", "--mode", "survival", "--level", "75", "--autoplay", "--frames",
+                          "600", "--trace", "--seed", "3", "--data-dir", (dir.path() / "data").string()},
+                         dir.path() / "play", env);
+    EXPECT_EQ(play.exitCode, 0) << play.output;
+    EXPECT_NE(play.output.find("play refused SURVIVAL level 75: no mission row"), std::string::npos)
+        << play.output;
+    EXPECT_EQ(play.output.find("goal -1"), std::string::npos) << play.output;
+    EXPECT_NE(play.output.find("stage MAIN level 1 goal "), std::string::npos) << play.output;
+}
+
 // SIGINT and SIGTERM end a headless run as a quit: the summary, the last save on the disk, and
 // the shell's status for the signal.
 TEST(ProgramRun, AHeadlessRunEndsOnSigintOrSigtermWithItsSummaryAndItsSave) {
