@@ -129,16 +129,15 @@ void Application::Step() {
     backend_->EndFrame();
 }
 
+bool Application::LimitReached(const RunLimits& limits, std::int64_t frames, double startTime) const {
+    return quitRequested_ || (limits.frames >= 0 && frames >= limits.frames) ||
+           (limits.seconds >= 0.0 && Time::unscaledTime() - startTime >= limits.seconds - 1e-9);
+}
+
 std::int64_t Application::Run(const RunLimits& limits) {
     std::int64_t frames = 0;
     double startTime = Time::unscaledTime();
-    while (!quitRequested_) {
-        if (limits.frames >= 0 && frames >= limits.frames) {
-            break;
-        }
-        if (limits.seconds >= 0.0 && Time::unscaledTime() - startTime >= limits.seconds - 1e-9) {
-            break;
-        }
+    while (!LimitReached(limits, frames, startTime)) {
         Step();
         ++frames;
     }

@@ -8,6 +8,7 @@
 //   5. deferred destruction; a requested scene load happens here.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ struct RunLimits {
 };
 
 class Application {
-public:
+  public:
     explicit Application(std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>());
     ~Application();
     Application(const Application&) = delete;
@@ -61,14 +62,20 @@ public:
     // Runs frames until Quit(), the platform asks to quit, or a limit is reached.
     // Returns the number of frames run.
     std::int64_t Run(const RunLimits& limits = {});
+    // Runs frames as Run() does, then hands the number of frames run to `done` and returns its
+    // answer. In the browser the frames run from the page's animation frames: there this call
+    // does not return (the stack below it stays as it is, so `done` may use it), and `done`'s
+    // answer goes to the page as the run's exit status.
+    int RunThen(const RunLimits& limits, const std::function<int(std::int64_t)>& done);
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
     int screenWidth() const { return backend_->screenWidth(); }
     int screenHeight() const { return backend_->screenHeight(); }
 
-private:
+  private:
     void RunFixedSteps();
+    bool LimitReached(const RunLimits& limits, std::int64_t frames, double startTime) const;
 
     std::unique_ptr<Backend> backend_;
     std::vector<std::unique_ptr<Module>> modules_;

@@ -86,9 +86,16 @@ std::unique_ptr<WindowedBackend> WindowedBackend::Create(const WindowOptions& op
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return fail("SDL video does not start");
     }
+#if defined(HORDE_GLES)
+    // OpenGL ES 3.0: WebGL 2 in the browser.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -107,10 +114,19 @@ std::unique_ptr<WindowedBackend> WindowedBackend::Create(const WindowOptions& op
     }
     backend->context_ = SDL_GL_CreateContext(backend->window_);
     if (!backend->context_) {
+#if defined(HORDE_GLES)
+        return fail("Can't make an OpenGL ES 3.0 (WebGL 2) context");
+#else
         return fail("Can't make an OpenGL 3.3 core context");
+#endif
     }
     SDL_GL_MakeCurrent(backend->window_, backend->context_);
+#if defined(__EMSCRIPTEN__)
+    // The browser paces the frames to the display (animation frames): never wait on top of it.
+    backend->vsync_ = true;
+#else
     backend->vsync_ = options.vsync && !OffscreenDriver() && SDL_GL_SetSwapInterval(1) == 0;
+#endif
     if (!backend->vsync_) {
         SDL_GL_SetSwapInterval(0);
     }

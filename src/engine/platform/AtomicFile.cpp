@@ -10,13 +10,27 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__EMSCRIPTEN__)
+#include "engine/platform/web/BrowserStorage.h"
+#endif
+
 namespace engine {
 namespace {
+
+// strerror_r comes in two forms: the GNU one returns the text, the POSIX one (the web build's
+// C library) fills the buffer and returns 0.
+[[maybe_unused]] const char* ErrorText(const char* text, const char*) {
+    return text;
+}
+[[maybe_unused]] const char* ErrorText(int result, const char* buffer) {
+    return result == 0 ? buffer : "unknown error";
+}
 
 std::string Reason(std::string_view what, const std::filesystem::path& path) {
     // The writer thread calls this too: strerror_r, not strerror's shared buffer.
     char buffer[128];
-    return std::string(what) + " " + path.string() + ": " + ::strerror_r(errno, buffer, sizeof buffer);
+    return std::string(what) + " " + path.string() + ": " +
+           ErrorText(::strerror_r(errno, buffer, sizeof buffer), buffer);
 }
 
 // Creates the missing folders of `dir` one by one, readable by the user only.
@@ -196,6 +210,10 @@ bool WriteFileAtomically(const AtomicFileTarget& target, std::string_view bytes,
         ::unlink(temp.c_str());
         return false;
     }
+#if defined(__EMSCRIPTEN__)
+    // The folder lives in the page's memory; the page keeps the file.
+    BrowserStorage::Persist(file, bytes);
+#endif
     return SyncFolder(dir, error);
 }
 

@@ -424,26 +424,27 @@ int RunGame(const LaunchOptions& options, RunReplay* replay, const RecordedSetup
     engine::SceneManager::sceneLoaded().Subscribe(
         [](const std::string& name) { engine::Trace::Line("scene loaded {}", name); });
     auto start = std::chrono::steady_clock::now();
-    std::int64_t frames = app.Run({options.frames, options.seconds});
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << fmt::format("horde-runner: {} frames, {:.2f} s game time, {:.3f} s wall, scene {}, seed {}",
-                             frames, engine::Time::time(), wall, engine::SceneManager::ActiveSceneName(),
-                             seed)
-              << std::endl;
-    if (stats) {
-        std::cout << "horde-runner: " << stats->Summary() << std::endl;
-    }
-    const bool saved = ProgressSaved();
-    if (const int signal = engine::QuitSignals::Received()) {
-        std::cerr << "horde-runner: " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
-                  << " received; the run ended after frame " << frames << "\n";
-        return 128 + signal;
-    }
-    if (renderer && !options.screenshot.empty() && !renderer->SaveLastFrame(options.screenshot)) {
-        return 1;
-    }
-    const int verdict = replay ? replay->Verdict(frames, std::cerr) : 0;
-    return verdict != 0 ? verdict : saved ? 0 : 1;
+    return app.RunThen({options.frames, options.seconds}, [&](std::int64_t frames) {
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cout << fmt::format(
+                         "horde-runner: {} frames, {:.2f} s game time, {:.3f} s wall, scene {}, seed {}",
+                         frames, engine::Time::time(), wall, engine::SceneManager::ActiveSceneName(), seed)
+                  << std::endl;
+        if (stats) {
+            std::cout << "horde-runner: " << stats->Summary() << std::endl;
+        }
+        const bool saved = ProgressSaved();
+        if (const int signal = engine::QuitSignals::Received()) {
+            std::cerr << "horde-runner: " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
+                      << " received; the run ended after frame " << frames << "\n";
+            return 128 + signal;
+        }
+        if (renderer && !options.screenshot.empty() && !renderer->SaveLastFrame(options.screenshot)) {
+            return 1;
+        }
+        const int verdict = replay ? replay->Verdict(frames, std::cerr) : 0;
+        return verdict != 0 ? verdict : saved ? 0 : 1;
+    });
 }
 
 // --replay: the recorded run's own command line, seed, screen, clock and saved data (in a fresh

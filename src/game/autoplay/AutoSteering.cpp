@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/app/Application.h"
+#include "engine/core/PortableDistribution.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
@@ -223,8 +224,8 @@ void AutoSteering::AddNearest(engine::Scene& scene, const engine::Vector3& from,
 
 engine::Vector3 AutoSteering::Wander() {
     if (wanderFrames_ <= 0) {
-        std::uniform_real_distribution<float> turn(-100.f, 100.f);
-        std::uniform_int_distribution<int> hold(60, 200);
+        const engine::PortableRealDistribution turn{-100.f, 100.f};
+        const engine::PortableIntDistribution hold{60, 200};
         wanderYaw_ += turn(rng_);
         wanderFrames_ = hold(rng_);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PortableDistribution.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -18,6 +19,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::PrimitiveType;
 using engine::Vector3;
+
+// The arena's draws: the same on every build for the same tile.
+using PickInt = engine::PortableIntDistribution;
+using PickReal = engine::PortableRealDistribution;
 
 // A decoration under the tile's decor root, placed relative to the tile's centre. The decor
 // root is not beneath BaseObj (which must hold only the nine tiles); it follows its tile.
@@ -40,7 +45,7 @@ void GroundPattern(GameObject& tile, std::mt19937& rng) {
     const Color grass[] = {Color::Hex(0x7d9a52), Color::Hex(0x8aa65a), Color::Hex(0x6f8c4b)};
     const int cells = 4;
     const float cell = kTileSize / cells;
-    std::uniform_int_distribution<int> pick(0, 2);
+    const PickInt pick{0, 2};
     for (int ix = 0; ix < cells; ++ix) {
         for (int iz = 0; iz < cells; ++iz) {
             bool road = (ix == 1 || iz == 2);
@@ -87,9 +92,9 @@ void RoadMarkers(GameObject& decor) {
 // the zombies and the built-in driver would have to go around.
 void Props(GameObject& tile, std::mt19937& rng) {
     const Vector3 centre{0.f};
-    std::uniform_real_distribution<float> coord(-kTileSize / 2 + 3.f, kTileSize / 2 - 3.f);
-    std::uniform_real_distribution<float> yaw(0.f, 360.f);
-    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    const PickReal coord{-kTileSize / 2 + 3.f, kTileSize / 2 - 3.f};
+    const PickReal yaw{0.f, 360.f};
+    const PickReal unit{0.f, 1.f};
     const Color stone = Color::Hex(0x8d8a84);
     const Color shrubBase = Color::Hex(0x3f6630);
     const Color leaves[] = {Color::Hex(0x4f7d3a), Color::Hex(0x5e8a3f)};
@@ -119,9 +124,9 @@ void Props(GameObject& tile, std::mt19937& rng) {
 
 // Small flat details scattered over the whole tile, so the ground visibly slides by at speed.
 void Details(GameObject& tile, std::mt19937& rng) {
-    std::uniform_real_distribution<float> coord(-kTileSize / 2 + 1.f, kTileSize / 2 - 1.f);
-    std::uniform_real_distribution<float> yaw(0.f, 360.f);
-    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    const PickReal coord{-kTileSize / 2 + 1.f, kTileSize / 2 - 1.f};
+    const PickReal yaw{0.f, 360.f};
+    const PickReal unit{0.f, 1.f};
     const Color tuft[] = {Color::Hex(0x6d8f43), Color::Hex(0x9bb565)};
     const Color stain = Color::Hex(0x4a4e54);
     const Color pebble = Color::Hex(0xa7a398);

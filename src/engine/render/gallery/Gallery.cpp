@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PortableDistribution.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -232,7 +233,7 @@ void BuildEffects(Scene& scene) {
 
 void BuildLoad(Scene& scene, const GalleryOptions& options) {
     std::mt19937 rng(7);
-    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    const PortableRealDistribution unit{0.f, 1.f};
     auto range = [&](float lo, float hi) { return lo + (hi - lo) * unit(rng); };
     const PrimitiveType kinds[] = {PrimitiveType::Box, PrimitiveType::Sphere, PrimitiveType::Cylinder,
                                    PrimitiveType::Capsule, PrimitiveType::Cone};

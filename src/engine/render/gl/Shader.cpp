@@ -8,8 +8,27 @@
 namespace engine::detail {
 namespace {
 
+#if defined(HORDE_GLES)
+// The shaders are written for GLSL 3.30; the same text compiles as GLSL ES 3.00 once the
+// version line says so and the default precisions are set (high, as on the desktop).
+std::string EsSource(const char* source) {
+    constexpr std::string_view kDesktop = "#version 330 core";
+    std::string text(source);
+    if (text.compare(0, kDesktop.size(), kDesktop) == 0) {
+        text.replace(0, kDesktop.size(),
+                     "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                     "precision highp sampler2D;\nprecision highp sampler2DShadow;");
+    }
+    return text;
+}
+#endif
+
 GLuint Compile(std::string_view name, GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
+#if defined(HORDE_GLES)
+    const std::string es = EsSource(source);
+    source = es.c_str();
+#endif
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
