@@ -41,19 +41,16 @@
   }
 
   // clock=fixed: every animation frame is 1/60 s of the game's clock, however long it took, as
-  // in a headless desktop run (so the two can be compared frame for frame).
+  // in a headless desktop run (so the two can be compared frame for frame); the frames are
+  // counted for the test that takes pictures at a frame.
   function fixClock() {
-    var now = 0;
     var realRaf = window.requestAnimationFrame.bind(window);
-    performance.now = function () {
-      return now;
-    };
+    Module.hordeFixedClock = true;
     window.hordeFrames = 0;
     window.requestAnimationFrame = function (callback) {
-      return realRaf(function () {
-        now += 1000 / 60;
+      return realRaf(function (time) {
         window.hordeFrames++;
-        callback(now);
+        callback(time);
       });
     };
   }

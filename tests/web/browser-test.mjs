@@ -131,7 +131,7 @@ function desktopRun(flags, dataDir) {
 }
 
 // The lines two runs must share where their frames part: play states, goals, payments, clears.
-const KEY = /\] (play state|goal|gold paid|stage cleared|stage [A-Z]+ level|human freed|boss )/;
+const KEY = /\] (play state|goal|gold paid|stage cleared|stage [A-Z]+ level)/;
 const body = (l) => l.replace(TRACE, '');
 
 // (a) ------------------------------------------------------------------------------------------

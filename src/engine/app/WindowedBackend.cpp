@@ -14,6 +14,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Gui.h"
+#if defined(__EMSCRIPTEN__)
+#include "engine/app/web/PageClock.h"
+#endif
 
 namespace engine {
 namespace {
@@ -157,6 +160,11 @@ const char* WindowedBackend::videoDriver() const {
 }
 
 double WindowedBackend::Now() {
+#if defined(__EMSCRIPTEN__)
+    if (web::FixedClock()) {
+        return fixedNow_;
+    }
+#endif
     return Seconds() - startCounter_;
 }
 
@@ -267,6 +275,14 @@ bool WindowedBackend::PollEvents() {
 }
 
 float WindowedBackend::NextFrameDelta() {
+#if defined(__EMSCRIPTEN__)
+    if (web::FixedClock()) {
+        // One nominal frame per animation frame, counted as the headless clock counts them.
+        constexpr float kStep = 1.f / 60.f;
+        fixedNow_ += kStep;
+        return kStep;
+    }
+#endif
     double now = Now();
     double nominal = Time::targetFrameRate() > 0 ? 1.0 / Time::targetFrameRate() : 1.0 / 60.0;
     double delta = lastFrameStart_ < 0.0 ? nominal : now - lastFrameStart_;

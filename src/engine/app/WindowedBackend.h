@@ -80,6 +80,7 @@ class WindowedBackend : public Backend {
     bool vsync_ = false;
     double startCounter_ = 0.0;
     double lastFrameStart_ = -1.0;
+    double fixedNow_ = 0.0;  // the browser's fixed clock (web build)
     struct Listener {
         int id;
         EventListener fn;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-StoreWriter::StoreWriter(std::filesystem::path file) : file_(std::move(file)) {}
+StoreWriter::StoreWriter(std::filesystem::path file) : target_(std::move(file)) {}
 
 StoreWriter::~StoreWriter() = default;
 
@@ -20,10 +20,14 @@ void StoreWriter::StartThread() {}
 void StoreWriter::Loop() {}
 
 void StoreWriter::Submit(std::string bytes) {
+    SubmitSwap(bytes);
+}
+
+void StoreWriter::SubmitSwap(std::string& bytes) {
     ++submitted_;
     std::string error;
     // WriteFileAtomically hands the bytes to the page as well.
-    if (!WriteFileAtomically(file_, bytes, error)) {
+    if (!WriteFileAtomically(target_, bytes, error)) {
         status_.failing = true;
         status_.reason = error;
         ++status_.failures;
@@ -40,18 +44,18 @@ bool StoreWriter::WaitUntilWritten() {
 }
 
 bool StoreWriter::Busy() const {
-    return BrowserStorage::State(file_).busy;
+    return BrowserStorage::State(target_.file).busy;
 }
 
 bool StoreWriter::Failing() const {
-    return status_.failing || BrowserStorage::State(file_).failing;
+    return status_.failing || BrowserStorage::State(target_.file).failing;
 }
 
 StoreWriter::Status StoreWriter::status() const {
     if (status_.failing) {
         return status_;
     }
-    BrowserStorage::FileState page = BrowserStorage::State(file_);
+    BrowserStorage::FileState page = BrowserStorage::State(target_.file);
     Status status;
     status.failing = page.failing;
     status.reason = page.reason;
