@@ -11,8 +11,10 @@ using ui::Layout;
 namespace pal = ui::palette;
 
 ItemCaption* BuildItemCaption(engine::Transform* canvas) {
-    engine::GameObject* root =
-        ui::Node(canvas, "ItemCaption", Layout::At(0.5f, 1.f, 0.f, -420.f, 680.f, 64.f));
+    // Across the screen, 20 from each side: a landscape window gives the line room to stay at
+    // its size rather than shrink to fit.
+    engine::GameObject* root = ui::Node(
+        canvas, "ItemCaption", Layout{{0.f, 1.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, -420.f}, {-40.f, 64.f}});
     engine::GameObject* box = ui::Node(&root->transform(), "Box", Layout::Fill());
     // Touches go through to the play (the joystick comes where a finger lands).
     ui::Panel(&box->transform(), "Back", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.62f))
