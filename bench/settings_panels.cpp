@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/SpriteStore.h"
+#include "game/play/PlayManager.h"
 #include "game/ui/lobby/UISettingPause.h"
 #include "game/ui/play/UIPlayManager.h"
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/actors/rescue/PointerKeepOut.h"
+#include "game/play/PlayManager.h"
 #include "game/ui/lobby/UISetting.h"
 #include "scenarios/RescuePlay.h"
 

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/play/FeverGuage.h"
+#include "game/play/PlayManager.h"
 #include "game/ui/play/TopMenu.h"
 #include "game/ui/play/UIContinueMenu.h"
 #include "game/ui/play/UIPlaySkillSlot.h"

@@ -10,6 +10,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/SavedData.h"
+#include "game/play/PlayManager.h"
 #include "support/SceneRender.h"
 
 namespace test {

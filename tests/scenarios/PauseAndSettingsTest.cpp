@@ -16,6 +16,7 @@
 #include "game/core/GlobalData.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/tables/TextIds.h"
+#include "game/play/PlayManager.h"
 #include "game/play/ScoreController.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/lobby/UIDailyRewardSelect.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/play/PlayManager.h"
 #include "game/ui/play/TopMenu.h"
 #include "scenarios/PlayerPlay.h"
 

@@ -7,6 +7,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/actors/player/PlayJoystick.h"
+#include "game/play/PlayManager.h"
 #include "scenarios/PlayerPlay.h"
 
 using namespace game;

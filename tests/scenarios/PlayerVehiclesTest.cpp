@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/content/PlayerVehicles.h"
 #include "game/data/tables/TablePlayer.h"
+#include "game/play/PlayManager.h"
 #include "scenarios/PlayerPlay.h"
 
 using namespace game;

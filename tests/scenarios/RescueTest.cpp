@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/actors/enemy/EnemyManager.h"
 #include "game/data/saved/PreferencesDataManager.h"
+#include "game/play/PlayManager.h"
 #include "scenarios/RescuePlay.h"
 
 using namespace game;

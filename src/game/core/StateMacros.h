@@ -50,9 +50,19 @@
 
 // Declares `enum class STATE { ... }` (values from 0 in order), typed CurrentState access
 // and the handler look-up. Put it in the class body of the class that owns the states.
-#define HORDE_STATES(Self, ...)                                                                             \
-  public:                                                                                                   \
-    enum class STATE : int { __VA_ARGS__ };                                                                 \
+#define HORDE_STATES(Self, ...)             \
+  public:                                   \
+    enum class STATE : int { __VA_ARGS__ }; \
+    HORDE_STATES_OF_ENUM(Self, __VA_ARGS__)
+
+// As HORDE_STATES, with the states declared before the class (so that others can name them
+// without it): `Enum` is an enum class of int with exactly these names, in this order.
+#define HORDE_STATES_OF(Self, Enum, ...) \
+  public:                                \
+    using STATE = Enum;                  \
+    HORDE_STATES_OF_ENUM(Self, __VA_ARGS__)
+
+#define HORDE_STATES_OF_ENUM(Self, ...)                                                                     \
     static constexpr std::string_view kStateNames[] = {HORDE_FOR_EACH(HORDE_STRINGIFY_STATE, __VA_ARGS__)}; \
     STATE CurrentState() const {                                                                            \
         return static_cast<STATE>(CurrentStateValue().value_or(-1));                                        \

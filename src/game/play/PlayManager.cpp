@@ -1,5 +1,6 @@
 #include "game/play/PlayManager.h"
 
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -35,6 +36,10 @@
 #include "game/ui/play/UIPlayManager.h"
 
 namespace game {
+
+// The play's states are declared in PlayEvents.h and named again for the state machine.
+static_assert(std::size(PlayManager::kStateNames) == static_cast<std::size_t>(PlayState::FINISH_MENU) + 1);
+static_assert(PlayManager::kStateNames[static_cast<int>(PlayState::PLAY)] == "PLAY");
 
 PlayManager::PlayManager() {
     // The constructor takes the touch mode from the saved preferences and the mode from GlobalData.

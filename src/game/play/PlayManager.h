@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/GlobalDefines.h"
 #include "game/core/StateMachines.h"
+#include "game/play/PlayEvents.h"
 
 namespace engine {
 class Camera;
@@ -32,8 +33,8 @@ struct SoundOnPlay {
 };
 
 class PlayManager : public StateMachines {
-    HORDE_STATES(PlayManager, NONE, LOADING, INITALIZE_DATA, READY, PLAY, GAME_OVER, CONTINUE_MENU,
-                 FINISH_MENU)
+    HORDE_STATES_OF(PlayManager, PlayState, NONE, LOADING, INITALIZE_DATA, READY, PLAY, GAME_OVER,
+                    CONTINUE_MENU, FINISH_MENU)
 
   public:
     using GD = GlobalDefines;
@@ -43,12 +44,10 @@ class PlayManager : public StateMachines {
     // The run's first play: this mode, at this level (0: the saved level), without the lobby.
     static void SetLaunchPlay(GD::PLAY_MODE mode, int level);
 
-    // Raised at the start of each state's entry routine.
-    static inline engine::Event<STATE> OnChangePlayState;
-    // Actors must freeze (true) or may go on (false).
-    static inline engine::Event<bool> OnChangeStopAction;
-    // The platform's back key, in READY, PLAY, CONTINUE_MENU and FINISH_MENU.
-    static inline engine::Event<> OnAndroidEscape;
+    // The play's events (play/PlayEvents.h), under the names the play manager raises them by.
+    static inline engine::Event<STATE>& OnChangePlayState = PlayEvents::OnChangePlayState;
+    static inline engine::Event<bool>& OnChangeStopAction = PlayEvents::OnChangeStopAction;
+    static inline engine::Event<>& OnAndroidEscape = PlayEvents::OnAndroidEscape;
 
     // Scene settings.
     bool istestplay = false;

@@ -16,6 +16,7 @@
 #include "game/core/UtilFunctions.h"
 #include "game/data/tables/TableEnemy.h"
 #include "game/data/tables/TableEnemyBossLevel.h"
+#include "game/play/PlayManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/play/PlayHud.h"
 

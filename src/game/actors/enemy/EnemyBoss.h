@@ -15,7 +15,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/actors/enemy/Enemy.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -96,7 +96,7 @@ class EnemyBoss : public Enemy {
     int LastSkill() const { return lastSkill_; }
     bool IsDying() const;
 
-    void OnChangePlayState(PlayManager::STATE playState);
+    void OnChangePlayState(PlayState playState);
     void OnChangeStopAction(bool stop) { _stopAction = stop; }
     void OnEnable() override;
     void OnDisable() override;

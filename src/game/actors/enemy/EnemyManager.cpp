@@ -17,6 +17,7 @@
 #include "game/core/UtilFunctions.h"
 #include "game/data/tables/TableEnemy.h"
 #include "game/data/tables/TableIndex.h"
+#include "game/play/PlayManager.h"
 #include "game/ui/play/PlayHud.h"
 
 namespace game {

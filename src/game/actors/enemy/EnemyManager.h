@@ -20,7 +20,7 @@
 #include "game/data/tables/TableMissionKillBoss.h"
 #include "game/data/tables/TableMissionRescuePeople.h"
 #include "game/data/tables/TableMissionTimeAttack.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -79,7 +79,7 @@ class EnemyManager : public StateMachines {
     void CalculateEnemyBossDistance();
     void CalculateEnemyDistance() {}
 
-    void OnChangePlayState(PlayManager::STATE playState);
+    void OnChangePlayState(PlayState playState);
 
     // Fields, in declared order.
     int identitynum = 1000;

@@ -16,7 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/actors/enemy/Enemy.h"
 #include "game/core/Messages.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -84,7 +84,7 @@ class EnemyNormal : public Enemy, public MessageReceiver {
     void MonsterMoveEffect(bool on);
     void DashMonsterMoveEffect(bool on);
     void PlayFx(engine::ParticleSystem* particle) { Enemy::PlayFx(particle); }
-    void OnChangePlayState(PlayManager::STATE playState);
+    void OnChangePlayState(PlayState playState);
     void OnChangeStopAction(bool stop) { _stopAction = stop; }
 
     // Animation events forwarded to the zombie: "OnAnimationSoundEvent" plays the named sound.

@@ -10,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/actors/item/DropItemManager.h"
 #include "game/core/GlobalDefines.h"
+#include "game/play/PlayManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/play/PlayHud.h"
 

@@ -12,7 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/routine/Routine.h"
 #include "game/core/StateMachines.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -92,7 +92,7 @@ class DropItem : public StateMachines {
     engine::Routine CreateAgain();
 
   private:
-    void OnChangePlayState(PlayManager::STATE playState);
+    void OnChangePlayState(PlayState playState);
     bool GroundBelow() const;
     int _id = 0;
     float groundCheckIn_ = 0.f;

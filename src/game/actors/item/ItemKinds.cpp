@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/item/DropItemManager.h"
 #include "game/actors/player/PlayerFacts.h"
+#include "game/play/PlayManager.h"
 #include "game/sound/SoundList.h"
 #include "game/ui/play/PlayHud.h"
 

@@ -10,6 +10,7 @@
 #include "game/actors/player/PlayerWorld.h"
 #include "game/camera/SmoothFollowCam.h"
 #include "game/core/Singleton.h"
+#include "game/play/PlayManager.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {

@@ -18,9 +18,11 @@
 #include "game/core/GlobalDefines.h"
 #include "game/core/StateMachines.h"
 #include "game/data/tables/TablePlayer.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
+
+class PlayManager;
 
 class Player : public StateMachines {
     HORDE_STATES(Player, NONE, IDLE, MOVE, TAKE_DAMAGE, DIE, ESCAPE)
@@ -88,7 +90,7 @@ class Player : public StateMachines {
     bool SetState(STATE state, bool force);
     void StopAction(bool stop) { _stopAction = stop; }
     void OnChangeStopAction(bool stop) { _stopAction = stop; }
-    void OnChangePlayState(PlayManager::STATE playState);
+    void OnChangePlayState(PlayState playState);
     void PlayerDirection();
     void StartOperation();
     void FinishOperation();

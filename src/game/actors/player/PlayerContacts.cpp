@@ -8,6 +8,7 @@
 #include "game/actors/player/PlayerFacts.h"
 #include "game/actors/player/PlayerWorld.h"
 #include "game/core/GlobalData.h"
+#include "game/play/PlayManager.h"
 #include "game/sound/SoundList.h"
 #include "game/sound/SoundManager.h"
 

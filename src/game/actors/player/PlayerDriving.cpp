@@ -12,6 +12,7 @@
 #include "game/actors/player/PlayerFacts.h"
 #include "game/actors/player/PlayerWorld.h"
 #include "game/core/GlobalData.h"
+#include "game/play/PlayManager.h"
 #include "game/ui/play/PlayHud.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include "game/actors/enemy/Enemy.h"
 #include "game/actors/player/Player.h"
 #include "game/core/UtilFunctions.h"
+#include "game/play/PlayManager.h"
 
 namespace game {
 

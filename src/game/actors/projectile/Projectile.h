@@ -14,7 +14,7 @@
 #include "engine/routine/Routine.h"
 #include "game/core/GlobalDefines.h"
 #include "game/core/StateMachines.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ class Projectile : public StateMachines {
     virtual void StartOperation(GD::OBJECT_TYPE owner, const engine::Vector3& position,
                                 const engine::Quaternion& rotation, const GD::ProjectileDelivery& delivery);
     virtual void FinishOperation();
-    virtual void OnChangePlayState(PlayManager::STATE playState) = 0;
+    virtual void OnChangePlayState(PlayState playState) = 0;
     void Pause(bool pause) { _stopAction = pause; }
     void OnChangeStopAction(bool stopAction) { _stopAction = stopAction; }
 

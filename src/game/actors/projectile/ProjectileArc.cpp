@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/actors/effects/EffectManager.h"
+#include "game/play/PlayManager.h"
 #include "game/ui/play/PlayHud.h"
 
 namespace game {

@@ -31,7 +31,7 @@ class ProjectileArc : public Projectile {
 
     std::string_view KindName() const override { return "arc"; }
     engine::Routine LoadEffects() override;
-    void OnChangePlayState(PlayManager::STATE playState) override;
+    void OnChangePlayState(PlayState playState) override;
     void FinishOperation() override;
     bool SetState(STATE state, bool force);
 

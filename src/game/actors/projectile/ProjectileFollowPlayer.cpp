@@ -1,4 +1,5 @@
 #include "game/actors/projectile/ProjectileFollowPlayer.h"
+#include "game/play/PlayManager.h"
 
 #include <algorithm>
 #include <cmath>

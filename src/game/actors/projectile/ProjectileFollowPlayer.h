@@ -13,7 +13,7 @@ class ProjectileFollowPlayer : public Projectile {
     static constexpr float kLifetime = 5.f;
 
     std::string_view KindName() const override { return "homing"; }
-    void OnChangePlayState(PlayManager::STATE playState) override;
+    void OnChangePlayState(PlayState playState) override;
     bool SetState(STATE state, bool force);
 
   protected:

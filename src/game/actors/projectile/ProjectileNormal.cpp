@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/actors/effects/EffectManager.h"
 #include "game/core/UtilFunctions.h"
+#include "game/play/PlayManager.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@ class ProjectileNormal : public Projectile {
 
     std::string_view KindName() const override { return "normal"; }
     engine::Routine LoadEffects() override;
-    void OnChangePlayState(PlayManager::STATE playState) override;
+    void OnChangePlayState(PlayState playState) override;
     bool SetState(STATE state, bool force);
 
   protected:

@@ -1,4 +1,5 @@
 #include "game/actors/projectile/ProjectileReflection.h"
+#include "game/play/PlayManager.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -14,9 +14,9 @@ class ProjectileReflection : public Projectile {
     float ownRange = 0.f;
 
     std::string_view KindName() const override { return "bouncing"; }
-    void StartOperation(GD::OBJECT_TYPE owner, const engine::Vector3& position, const engine::Quaternion& rotation,
-                        const GD::ProjectileDelivery& delivery) override;
-    void OnChangePlayState(PlayManager::STATE playState) override;
+    void StartOperation(GD::OBJECT_TYPE owner, const engine::Vector3& position,
+                        const engine::Quaternion& rotation, const GD::ProjectileDelivery& delivery) override;
+    void OnChangePlayState(PlayState playState) override;
     bool SetState(STATE state, bool force);
 
   protected:

@@ -11,6 +11,7 @@
 #include "game/actors/effects/EffectManager.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerFacts.h"
+#include "game/play/PlayManager.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@ class ProjectileTimeBomb : public Projectile {
 
     std::string_view KindName() const override { return "timebomb"; }
     engine::Routine LoadEffects() override;
-    void OnChangePlayState(PlayManager::STATE playState) override;
+    void OnChangePlayState(PlayState playState) override;
     bool SetState(STATE state, bool force);
     void PlayParticle(engine::ParticleSystem* particle);
     void StopParticle(engine::ParticleSystem* particle);

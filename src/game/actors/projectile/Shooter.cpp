@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/actors/projectile/ProjectileManager.h"
+#include "game/play/PlayManager.h"
 
 namespace game {
 
@@ -77,8 +78,8 @@ void Shooter::Aim() {
     }
     _lookDirection = engine::math::Normalized(to);
     _lookRotation = engine::math::LookRotation(_lookDirection);
-    transform().SetRotation(
-        engine::math::Slerp(transform().rotation(), _lookRotation, engine::Time::deltaTime() * rotationSpeed));
+    transform().SetRotation(engine::math::Slerp(transform().rotation(), _lookRotation,
+                                                engine::Time::deltaTime() * rotationSpeed));
 }
 
 engine::Routine Shooter::DELAY_LAUNCH_EnterState() {

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/GlobalDefines.h"
 #include "game/core/StateMachines.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ class Shooter : public StateMachines {
     void OnDisable() override;
 
   private:
-    void OnChangePlayState(PlayManager::STATE playState);
+    void OnChangePlayState(PlayState playState);
     void Aim();
     void Shot();
     void ShotProjectile();

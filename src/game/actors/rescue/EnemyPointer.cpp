@@ -16,6 +16,7 @@
 #include "game/actors/rescue/FindMe.h"
 #include "game/actors/rescue/PointerKeepOut.h"
 #include "game/core/Singleton.h"
+#include "game/play/PlayManager.h"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/actors/rescue/ZombiePointer.h"
+#include "game/play/PlayManager.h"
 
 #include "engine/core/Trace.h"
 

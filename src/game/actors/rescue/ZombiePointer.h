@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "game/core/StateMachines.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ class ZombiePointer : public StateMachines {
 
   protected:
     void SetImagesEnabled(bool on);
-    void OnChangePlayState(PlayManager::STATE state);
+    void OnChangePlayState(PlayState state);
 
   private:
     engine::EventHandle playStateSub_ = 0;
