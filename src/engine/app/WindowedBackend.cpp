@@ -45,9 +45,36 @@ void FitToScreen(int& width, int& height) {
     height = std::max(1, static_cast<int>(height * scale));
 }
 
-// Whether a window manager runs that can honour a fullscreen request. Under X11 without one
-// (a bare X server, a kiosk), SDL's desktop fullscreen only changes SDL's idea of the size: the
-// window keeps its own, so the picture is cropped.
+#if defined(SDL_VIDEO_DRIVER_X11)
+// The window named by `window`'s _NET_SUPPORTING_WM_CHECK property, or None.
+Window SupportingWindow(Display* display, Window window, Atom check) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format,
+                                          &items, &after, &data);
+    Window named = None;
+    if (status == Success && type == XA_WINDOW && format == 32 && items == 1 && data) {
+        named = *reinterpret_cast<Window*>(data);
+    }
+    if (data) {
+        XFree(data);
+    }
+    return named;
+}
+
+int IgnoreXError(Display* /*display*/, XErrorEvent* /*error*/) {
+    return 0;
+}
+#endif
+
+// Whether a window manager runs now that can honour a fullscreen request. Under X11 without one
+// (a bare X server, a kiosk, a window manager that has quit), SDL's desktop fullscreen only
+// changes SDL's idea of the size: the window keeps its own, so the picture is cropped and the
+// clicks miss. A window manager that quit leaves its root property behind, naming a window that
+// is gone: the named window must exist and name itself, as a running one's does.
 bool WindowManagerHonoursFullscreen(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
@@ -58,18 +85,17 @@ bool WindowManagerHonoursFullscreen(SDL_Window* window) {
         if (check == None) {
             return false;
         }
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                                        &type, &format, &items, &after, &data);
-        bool present = status == Success && type == XA_WINDOW && items == 1;
-        if (data) {
-            XFree(data);
+        const Window named = SupportingWindow(display, DefaultRootWindow(display), check);
+        if (named == None) {
+            return false;
         }
-        return present;
+        // Asking a window that is gone raises BadWindow: caught here, it only means "none".
+        XSync(display, False);
+        auto* previous = XSetErrorHandler(IgnoreXError);
+        const Window self = SupportingWindow(display, named, check);
+        XSync(display, False);
+        XSetErrorHandler(previous);
+        return self == named;
     }
 #else
     (void)window;
@@ -179,10 +205,26 @@ void WindowedBackend::SetFullscreen(bool on) {
     if (on == fullscreen_) {
         return;
     }
-    if (coveringDisplay_ || (on && !WindowManagerHonoursFullscreen(window_))) {
+    // Asked at every toggle: the window manager may have come or gone since the last one.
+    const bool managed = WindowManagerHonoursFullscreen(window_);
+    if (coveringDisplay_ || (on && !managed)) {
         CoverDisplay(on);
-    } else if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-        fullscreen_ = on;
+    } else if (on) {
+        SDL_GetWindowPosition(window_, &restoreRect_.x, &restoreRect_.y);
+        SDL_GetWindowSize(window_, &restoreRect_.w, &restoreRect_.h);
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+            fullscreen_ = true;
+        } else {
+            Log::Warning("Can't switch fullscreen on: {}", SDL_GetError());
+        }
+    } else if (SDL_SetWindowFullscreen(window_, 0) == 0) {
+        fullscreen_ = false;
+        if (!managed && restoreRect_.w > 0 && restoreRect_.h > 0) {
+            // The window manager that made the window fullscreen has gone: nobody else puts
+            // the window back to its size.
+            SDL_SetWindowSize(window_, restoreRect_.w, restoreRect_.h);
+            SDL_SetWindowPosition(window_, restoreRect_.x, restoreRect_.y);
+        }
     } else {
         Log::Warning("Can't switch fullscreen {}: {}", on ? "on" : "off", SDL_GetError());
     }

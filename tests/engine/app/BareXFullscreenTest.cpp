@@ -16,6 +16,7 @@
 
 // Xlib last: its macros (None, Status, ...) would clash with the engine's names.
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 using namespace engine;
@@ -84,7 +85,25 @@ SDL_Point RealWindowSize(SDL_Window* window) {
     return size;
 }
 
-TEST(BareXFullscreenTest, FullscreenCoversTheScreenAndTheLayoutFollowsTheDrawableSize) {
+// What a window manager that has quit leaves behind: the root's _NET_SUPPORTING_WM_CHECK still
+// names its check window, which is gone.
+void LeaveAQuitWindowManagersMark(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_EQ(SDL_GetWindowWMInfo(window, &info), SDL_TRUE);
+    Display* display = info.info.x11.display;
+    const Window root = DefaultRootWindow(display);
+    Window check = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom atom = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    XChangeProperty(display, root, atom, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&check), 1);
+    XChangeProperty(display, check, atom, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&check), 1);
+    XDestroyWindow(display, check);
+    XSync(display, False);
+}
+
+void FullscreenCoversTheScreen(bool windowManagerQuit) {
     BareXServer server;
     if (!server.Start()) {
         GTEST_SKIP() << "no Xvfb";
@@ -105,6 +124,9 @@ TEST(BareXFullscreenTest, FullscreenCoversTheScreenAndTheLayoutFollowsTheDrawabl
     WindowedBackend& window = *owned;
     SDL_Window* sdl = SDL_GL_GetCurrentWindow();
     ASSERT_NE(sdl, nullptr);
+    if (windowManagerQuit) {
+        LeaveAQuitWindowManagersMark(sdl);
+    }
     Application app(std::move(owned));
     auto& ui = app.AddModule<ui::UIModule>();
     ui::Canvas* canvas = ui::Canvas::Create("Canvas");
@@ -133,6 +155,16 @@ TEST(BareXFullscreenTest, FullscreenCoversTheScreenAndTheLayoutFollowsTheDrawabl
             std::min(c.width / ui::Canvas::kReferenceWidth, c.height / ui::Canvas::kReferenceHeight);
         EXPECT_FLOAT_EQ(canvas->scaleFactor(), expected);
     }
+}
+
+TEST(BareXFullscreenTest, FullscreenCoversTheScreenAndTheLayoutFollowsTheDrawableSize) {
+    FullscreenCoversTheScreen(false);
+}
+
+// The mark of a window manager that quit while the game ran is no window manager: F11 still
+// covers the screen for real, so the picture is whole and the clicks land where they show.
+TEST(BareXFullscreenTest, AWindowManagerThatQuitLeavesNoStaleFullscreen) {
+    FullscreenCoversTheScreen(true);
 }
 
 }  // namespace
