@@ -40,6 +40,7 @@ int ZombiesInView() {
 struct Sight {
     int peak = 0;            // most zombies in view at once within kSoonAfterGo of GO
     double firstHorde = -1;  // seconds after GO when kHorde were first in view; -1: never
+    double mean = 0;         // zombies in view, on average over those seconds
 };
 
 Sight WatchAfterGo(GD::PLAY_MODE mode, int level, unsigned seed) {
@@ -54,6 +55,7 @@ Sight WatchAfterGo(GD::PLAY_MODE mode, int level, unsigned seed) {
         game.app().Step();
         const int n = ZombiesInView();
         sight.peak = std::max(sight.peak, n);
+        sight.mean += static_cast<double>(n) / frames;
         if (n >= kHorde && sight.firstHorde < 0) {
             sight.firstHorde = (f + 1) / 60.0;
         }
@@ -72,8 +74,10 @@ TEST_P(EarlyHorde, ADozenZombiesAreInViewSoonAfterGoInLevelsOneToThree) {
     for (int level = 1; level <= 3; ++level) {
         for (unsigned seed : {1u, 2u, 3u}) {
             const Sight s = WatchAfterGo(GetParam().mode, level, seed);
-            std::printf("early horde: %s level %d seed %u: peak %d in view, %d first after %.2f s\n",
-                        GetParam().name, level, seed, s.peak, kHorde, s.firstHorde);
+            std::printf(
+                "early horde: %s level %d seed %u: peak %d in view, %d first after %.2f s, %.1f on "
+                "average\n",
+                GetParam().name, level, seed, s.peak, kHorde, s.firstHorde, s.mean);
             EXPECT_GE(s.peak, kHorde) << GetParam().name << " level " << level << " seed " << seed;
         }
     }

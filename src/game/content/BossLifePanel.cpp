@@ -36,7 +36,7 @@ BossLifeInfo* BuildBossLifeInfo(engine::Transform* canvas) {
     // What the count beside the bar is: under the bar, ending under the count (the minimap
     // leaves no room beside it).
     engine::ui::Text* leftCaption = ui::Label(
-        t, "LeftGoalCaption", Layout{{1.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {100.f, -4.f}, {300.f, 34.f}}, "",
+        t, "LeftGoalCaption", Layout{{1.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {86.f, -4.f}, {300.f, 34.f}}, "",
         26, pal::kAccent, engine::ui::TextAlignment::MiddleRight);
     leftCaption->SetOutline(Color(0.f, 0.f, 0.f, 0.8f), 2.f);
     ui::Localize(leftCaption, TextId::BOSSES_LEFT);
