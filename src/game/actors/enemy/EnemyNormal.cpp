@@ -13,7 +13,7 @@
 #include "game/actors/item/DropItemManager.h"
 #include "game/actors/player/PlayerFacts.h"
 #include "game/content/SoundCatalog.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/sound/SoundList.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/play/PlayHud.h"
@@ -67,24 +67,23 @@ void EnemyNormal::OnAwake() {
 }
 
 void EnemyNormal::OnEnable() {
-    playStateSub_ =
-        PlayManager::OnChangePlayState.Subscribe([this](PlayManager::STATE s) { OnChangePlayState(s); });
+    playStateSub_ = PlayEvents::OnChangePlayState.Subscribe([this](PlayState s) { OnChangePlayState(s); });
     stopActionSub_ =
-        PlayManager::OnChangeStopAction.Subscribe([this](bool stop) { OnChangeStopAction(stop); });
+        PlayEvents::OnChangeStopAction.Subscribe([this](bool stop) { OnChangeStopAction(stop); });
 }
 
 void EnemyNormal::OnDisable() {
-    PlayManager::OnChangePlayState.Unsubscribe(playStateSub_);
-    PlayManager::OnChangeStopAction.Unsubscribe(stopActionSub_);
+    PlayEvents::OnChangePlayState.Unsubscribe(playStateSub_);
+    PlayEvents::OnChangeStopAction.Unsubscribe(stopActionSub_);
 }
 
-void EnemyNormal::OnChangePlayState(PlayManager::STATE playState) {
-    if (playState == PlayManager::STATE::GAME_OVER) {
+void EnemyNormal::OnChangePlayState(PlayState playState) {
+    if (playState == PlayState::GAME_OVER) {
         if (!_isDie) {
             StopAllRoutines();
             EnterState(STATE::NONE);
         }
-    } else if (playState == PlayManager::STATE::PLAY) {
+    } else if (playState == PlayState::PLAY) {
         StartOperation(false);
     }
 }

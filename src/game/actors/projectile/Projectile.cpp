@@ -12,7 +12,7 @@
 #include "game/actors/enemy/Enemy.h"
 #include "game/actors/player/Player.h"
 #include "game/core/UtilFunctions.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -22,12 +22,12 @@ void Projectile::OnAwake() {
     explosionDuration = GD::explosionDuration;
     // Listens for its whole life rather than while enabled: a pooled shot is enabled at every
     // launch, and a subscription each time would cost heap work per shot. Inactive, it ignores.
-    playStateSub_ = PlayManager::OnChangePlayState.Subscribe([this](PlayManager::STATE s) {
+    playStateSub_ = PlayEvents::OnChangePlayState.Subscribe([this](PlayState s) {
         if (gameObject().activeInHierarchy()) {
             OnChangePlayState(s);
         }
     });
-    stopActionSub_ = PlayManager::OnChangeStopAction.Subscribe([this](bool stop) {
+    stopActionSub_ = PlayEvents::OnChangeStopAction.Subscribe([this](bool stop) {
         if (gameObject().activeInHierarchy()) {
             OnChangeStopAction(stop);
         }
@@ -35,8 +35,8 @@ void Projectile::OnAwake() {
 }
 
 void Projectile::OnDestroy() {
-    PlayManager::OnChangePlayState.Unsubscribe(playStateSub_);
-    PlayManager::OnChangeStopAction.Unsubscribe(stopActionSub_);
+    PlayEvents::OnChangePlayState.Unsubscribe(playStateSub_);
+    PlayEvents::OnChangeStopAction.Unsubscribe(stopActionSub_);
 }
 
 engine::Routine Projectile::LoadStuffs() {

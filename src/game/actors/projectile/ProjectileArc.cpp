@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/actors/effects/EffectManager.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/ui/play/PlayHud.h"
 
 namespace game {
@@ -33,8 +33,8 @@ engine::Routine ProjectileArc::LoadEffects() {
     }
 }
 
-void ProjectileArc::OnChangePlayState(PlayManager::STATE playState) {
-    using S = PlayManager::STATE;
+void ProjectileArc::OnChangePlayState(PlayState playState) {
+    using S = PlayState;
     if (playState == S::GAME_OVER || playState == S::CONTINUE_MENU || playState == S::FINISH_MENU) {
         StopAllRoutines();
         SetState(STATE::STOP, true);

@@ -1,5 +1,5 @@
 #include "game/actors/projectile/ProjectileFollowPlayer.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +49,8 @@ bool ProjectileFollowPlayer::SetState(STATE state, bool force) {
     return true;
 }
 
-void ProjectileFollowPlayer::OnChangePlayState(PlayManager::STATE playState) {
-    if (playState == PlayManager::STATE::GAME_OVER) {
+void ProjectileFollowPlayer::OnChangePlayState(PlayState playState) {
+    if (playState == PlayState::GAME_OVER) {
         StopAllRoutines();
         SetState(STATE::STOP, true);
     }

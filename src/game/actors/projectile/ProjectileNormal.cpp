@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/actors/effects/EffectManager.h"
 #include "game/core/UtilFunctions.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -27,8 +27,8 @@ engine::Routine ProjectileNormal::LoadEffects() {
     }
 }
 
-void ProjectileNormal::OnChangePlayState(PlayManager::STATE playState) {
-    if (playState == PlayManager::STATE::GAME_OVER) {
+void ProjectileNormal::OnChangePlayState(PlayState playState) {
+    if (playState == PlayState::GAME_OVER) {
         StopAllRoutines();
         SetState(STATE::STOP, true);
     }

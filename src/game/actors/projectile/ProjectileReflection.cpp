@@ -1,5 +1,5 @@
 #include "game/actors/projectile/ProjectileReflection.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -29,8 +29,8 @@ void ProjectileReflection::StartOperation(GD::OBJECT_TYPE owner, const engine::V
     Projectile::StartOperation(owner, position, rotation, own);
 }
 
-void ProjectileReflection::OnChangePlayState(PlayManager::STATE playState) {
-    if (playState == PlayManager::STATE::GAME_OVER) {
+void ProjectileReflection::OnChangePlayState(PlayState playState) {
+    if (playState == PlayState::GAME_OVER) {
         StopAllRoutines();
         SetState(STATE::STOP, true);
     }

@@ -11,7 +11,7 @@
 #include "game/actors/effects/EffectManager.h"
 #include "game/actors/player/Player.h"
 #include "game/actors/player/PlayerFacts.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -35,8 +35,8 @@ engine::Routine ProjectileTimeBomb::LoadEffects() {
     StopParticle(particleExplosion.get());
 }
 
-void ProjectileTimeBomb::OnChangePlayState(PlayManager::STATE playState) {
-    if (playState == PlayManager::STATE::GAME_OVER) {
+void ProjectileTimeBomb::OnChangePlayState(PlayState playState) {
+    if (playState == PlayState::GAME_OVER) {
         StopAllRoutines();
         FinishOperation();
     }

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/actors/projectile/ProjectileManager.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 
@@ -17,16 +17,15 @@ void Shooter::Awake() {
 }
 
 void Shooter::OnEnable() {
-    playStateSub_ =
-        PlayManager::OnChangePlayState.Subscribe([this](PlayManager::STATE s) { OnChangePlayState(s); });
+    playStateSub_ = PlayEvents::OnChangePlayState.Subscribe([this](PlayState s) { OnChangePlayState(s); });
 }
 
 void Shooter::OnDisable() {
-    PlayManager::OnChangePlayState.Unsubscribe(playStateSub_);
+    PlayEvents::OnChangePlayState.Unsubscribe(playStateSub_);
 }
 
-void Shooter::OnChangePlayState(PlayManager::STATE playState) {
-    using S = PlayManager::STATE;
+void Shooter::OnChangePlayState(PlayState playState) {
+    using S = PlayState;
     if (playState == S::GAME_OVER || playState == S::CONTINUE_MENU || playState == S::FINISH_MENU) {
         CurrentState(STATE::NONE);
     }

@@ -3,7 +3,7 @@
 #include "game/data/saved/PlayerDataManager.h"
 #include "game/data/tables/LocalizedStaticText.h"
 #include "game/data/tables/TextIds.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/ui/lobby/UIChaScrollList.h"
 #include "game/ui/lobby/UIChaSelect.h"
 #include "game/ui/lobby/UILobbyPanel.h"
@@ -21,14 +21,14 @@ void ChaConfirmMessage::Awake() {
 
 void ChaConfirmMessage::OnEnable() {
     // Enabled after the character select, which leaves the key to this box while it is open.
-    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
+    escapeHandle_ = PlayEvents::OnAndroidEscape.Subscribe([this] {
         PlayLobbyClickSound();
         BackToChaSelect();
     });
 }
 
 void ChaConfirmMessage::OnDisable() {
-    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
+    PlayEvents::OnAndroidEscape.Unsubscribe(escapeHandle_);
 }
 
 void ChaConfirmMessage::ShowUI() {

@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/sound/SoundManager.h"
 
 namespace game {
@@ -18,11 +18,11 @@ void QuitConfirmMessage::Awake() {
 }
 
 void QuitConfirmMessage::OnEnable() {
-    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] { Close(); });
+    escapeHandle_ = PlayEvents::OnAndroidEscape.Subscribe([this] { Close(); });
 }
 
 void QuitConfirmMessage::OnDisable() {
-    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
+    PlayEvents::OnAndroidEscape.Unsubscribe(escapeHandle_);
 }
 
 void QuitConfirmMessage::Open() {

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "game/data/saved/PreferencesDataManager.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/sound/SoundList.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/play/UIPlayManager.h"
@@ -35,7 +35,7 @@ void UILobbyPanel::Awake() {
 }
 
 void UILobbyPanel::OnEnable() {
-    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
+    escapeHandle_ = PlayEvents::OnAndroidEscape.Subscribe([this] {
         UIPlayManager* ui = UIPlayManager::Instance();
         if (_isShown && !DialogShown() && !(ui && ui->VideoFailShown())) {
             engine::Log::Info("OnAndroidEscape() Called");
@@ -45,7 +45,7 @@ void UILobbyPanel::OnEnable() {
 }
 
 void UILobbyPanel::OnDisable() {
-    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
+    PlayEvents::OnAndroidEscape.Unsubscribe(escapeHandle_);
 }
 
 void UILobbyPanel::ShowUI() {

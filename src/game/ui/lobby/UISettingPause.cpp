@@ -1,7 +1,7 @@
 #include "game/ui/lobby/UISettingPause.h"
 
 #include "engine/core/Log.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/core/GlobalDefines.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/tables/TextIds.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/ui/play/UIPlayManager.h"
 
 namespace game {
@@ -76,15 +76,15 @@ void ItemCaption::ShowBox() {
 
 void ItemCaption::OnEnable() {
     // The play's end takes the caption away with the HUD.
-    playStateSub_ = PlayManager::OnChangePlayState.Subscribe([this](PlayManager::STATE s) {
-        if (s == PlayManager::STATE::GAME_OVER) {
+    playStateSub_ = PlayEvents::OnChangePlayState.Subscribe([this](PlayState s) {
+        if (s == PlayState::GAME_OVER) {
             Hide();
         }
     });
 }
 
 void ItemCaption::OnDisable() {
-    PlayManager::OnChangePlayState.Unsubscribe(playStateSub_);
+    PlayEvents::OnChangePlayState.Unsubscribe(playStateSub_);
 }
 
 void ItemCaption::Hide() {

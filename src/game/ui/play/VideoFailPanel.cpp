@@ -2,7 +2,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
 #include "game/ui/play/UIPlayManager.h"
 
 namespace game {
@@ -15,11 +15,11 @@ void VideoFailPanel::Awake() {
 
 void VideoFailPanel::OnEnable() {
     // Shown over the other panels, and so subscribed after them: they leave the key to it.
-    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] { Hide(); });
+    escapeHandle_ = PlayEvents::OnAndroidEscape.Subscribe([this] { Hide(); });
 }
 
 void VideoFailPanel::OnDisable() {
-    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
+    PlayEvents::OnAndroidEscape.Unsubscribe(escapeHandle_);
 }
 
 void VideoFailPanel::Show() {
