@@ -10,7 +10,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/actors/item/DropItemManager.h"
 #include "game/core/GlobalDefines.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
+#include "game/play/PlayFacts.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/play/PlayHud.h"
 
@@ -38,12 +39,12 @@ void DropItem::OnAwake() {
 
 void DropItem::OnEnable() {
     engine::Ref<DropItem> self(this);
-    playStateHandle_ = PlayManager::OnChangePlayState.Subscribe([self](PlayManager::STATE s) {
+    playStateHandle_ = PlayEvents::OnChangePlayState.Subscribe([self](PlayState s) {
         if (self) {
             self->OnChangePlayState(s);
         }
     });
-    stopActionHandle_ = PlayManager::OnChangeStopAction.Subscribe([self](bool stop) {
+    stopActionHandle_ = PlayEvents::OnChangeStopAction.Subscribe([self](bool stop) {
         if (self) {
             self->_stopAction = stop;
         }
@@ -51,20 +52,19 @@ void DropItem::OnEnable() {
 }
 
 void DropItem::OnDisable() {
-    PlayManager::OnChangePlayState.Unsubscribe(playStateHandle_);
-    PlayManager::OnChangeStopAction.Unsubscribe(stopActionHandle_);
+    PlayEvents::OnChangePlayState.Unsubscribe(playStateHandle_);
+    PlayEvents::OnChangeStopAction.Unsubscribe(stopActionHandle_);
 }
 
-void DropItem::OnChangePlayState(PlayManager::STATE playState) {
-    if (playState == PlayManager::STATE::GAME_OVER) {
+void DropItem::OnChangePlayState(PlayState playState) {
+    if (playState == PlayState::GAME_OVER) {
         StopAllRoutines();
         SetState(STATE::NONE, true);
     }
 }
 
 bool DropItem::IsUpdatable() const {
-    PlayManager* pm = PlayManager::Instance();
-    if (pm && pm->IsEndGame()) {
+    if (PlayFacts::IsEndGame()) {
         return false;
     }
     return !_stopAction && !_isDie;

@@ -16,7 +16,7 @@
 #include "game/actors/rescue/FindMe.h"
 #include "game/actors/rescue/PointerKeepOut.h"
 #include "game/core/Singleton.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayFacts.h"
 
 namespace game {
 
@@ -127,8 +127,7 @@ void EnemyPointer::SHOW_DIRECTION_Update() {
     if (stopPoint) {
         return;
     }
-    PlayManager* pm = PlayManager::Instance();
-    SetImagesEnabled(!(pm && pm->_pause));
+    SetImagesEnabled(!PlayFacts::IsPaused());
     if (!IsUpdatable()) {
         SetState(STATE::NONE, true);
         return;

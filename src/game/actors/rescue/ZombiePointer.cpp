@@ -1,5 +1,6 @@
 #include "game/actors/rescue/ZombiePointer.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
+#include "game/play/PlayFacts.h"
 
 #include "engine/core/Trace.h"
 
@@ -33,8 +34,7 @@ void ZombiePointer::FinishOperation() {
 }
 
 bool ZombiePointer::IsUpdatable() const {
-    PlayManager* pm = PlayManager::Instance();
-    if (pm && pm->IsEndGame()) {
+    if (PlayFacts::IsEndGame()) {
         return false;
     }
     return !_stopAction && !_isDie;
@@ -57,19 +57,18 @@ void ZombiePointer::SetImagesEnabled(bool on) {
 }
 
 void ZombiePointer::OnEnable() {
-    playStateSub_ =
-        PlayManager::OnChangePlayState.Subscribe([this](PlayManager::STATE s) { OnChangePlayState(s); });
-    stopActionSub_ = PlayManager::OnChangeStopAction.Subscribe([this](bool stop) { _stopAction = stop; });
+    playStateSub_ = PlayEvents::OnChangePlayState.Subscribe([this](PlayState s) { OnChangePlayState(s); });
+    stopActionSub_ = PlayEvents::OnChangeStopAction.Subscribe([this](bool stop) { _stopAction = stop; });
 }
 
 void ZombiePointer::OnDisable() {
-    PlayManager::OnChangePlayState.Unsubscribe(playStateSub_);
-    PlayManager::OnChangeStopAction.Unsubscribe(stopActionSub_);
+    PlayEvents::OnChangePlayState.Unsubscribe(playStateSub_);
+    PlayEvents::OnChangeStopAction.Unsubscribe(stopActionSub_);
 }
 
-void ZombiePointer::OnChangePlayState(PlayManager::STATE state) {
-    const bool over = state == PlayManager::STATE::GAME_OVER || state == PlayManager::STATE::CONTINUE_MENU ||
-                      state == PlayManager::STATE::FINISH_MENU;
+void ZombiePointer::OnChangePlayState(PlayState state) {
+    const bool over =
+        state == PlayState::GAME_OVER || state == PlayState::CONTINUE_MENU || state == PlayState::FINISH_MENU;
     if (over && !_isDie) {
         StopAllRoutines();
         SetState(STATE::NONE, true);

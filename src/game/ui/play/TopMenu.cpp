@@ -9,7 +9,8 @@
 #include "game/actors/player/PlayerFacts.h"
 #include "game/core/GlobalData.h"
 #include "game/data/saved/PreferencesDataManager.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
+#include "game/play/PlayFacts.h"
 #include "game/ui/play/UIPlayManager.h"
 #include "game/ui/play/UIPlaySkillSlot.h"
 
@@ -55,15 +56,14 @@ void TopMenu::Start() {
 }
 
 void TopMenu::OnEnable() {
-    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
-        PlayManager* pm = PlayManager::Instance();
+    escapeHandle_ = PlayEvents::OnAndroidEscape.Subscribe([this] {
         UIPlayManager* ui = UIPlayManager::Instance();
         // The tutorial and the open pause menu take the key themselves: one key, one thing.
         if (ui && (ui->IsTutorialShown() || ui->IsPauseMenuShown())) {
             return;
         }
         // Only once the pause button is there: not in the count-down before GO.
-        if (pm && pm->IsPlayState() && !pause && pauseAllowed_) {
+        if (PlayFacts::IsPlayState() && !pause && pauseAllowed_) {
             engine::Log::Info("OnAndroidEscape() Called");
             OpenPauseSettingMenu();
         }
@@ -71,14 +71,13 @@ void TopMenu::OnEnable() {
 }
 
 void TopMenu::OnDisable() {
-    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
+    PlayEvents::OnAndroidEscape.Unsubscribe(escapeHandle_);
 }
 
 void TopMenu::WriteStageText() {
-    PlayManager* pm = PlayManager::Instance();
     UIPlayManager* ui = UIPlayManager::Instance();
     std::string word = ui ? ui->SetLocalizedText(GD::STAGE_LANGID) : "Stage";
-    SetText(stageInfo, fmt::format("{0} {1}", word, pm ? pm->currentlevel : 0));
+    SetText(stageInfo, fmt::format("{0} {1}", word, PlayFacts::CurrentLevel()));
 }
 
 void TopMenu::InitTopMenu(int totalgold) {
@@ -121,7 +120,6 @@ void TopMenu::ShowMenu() {
     if (skillslot) {
         skillslot->Show();
     }
-    PlayManager* pm = PlayManager::Instance();
     if (stageInfo) {
         stageInfo->gameObject().SetActive(true);
     }
@@ -137,7 +135,7 @@ void TopMenu::ShowMenu() {
     if (goalIcon) {
         goalIcon->gameObject().SetActive(humanModes);
     }
-    if (pm && pm->IsBossMode() && goalTotalObj) {
+    if (PlayFacts::IsBossMode() && goalTotalObj) {
         goalTotalObj->SetActive(false);
     }
     if (txtItemtime) {
@@ -175,7 +173,6 @@ void TopMenu::SetScore(int score) {
 
 void TopMenu::InitTopMenuText(const std::string& /*missionName*/, int goal) {
     _goal = goal;
-    PlayManager* pm = PlayManager::Instance();
     switch (GlobalData::playMode) {
         case GD::PLAY_MODE::NORMAL:
             SetText(txtMissionProcess, "");
@@ -186,7 +183,7 @@ void TopMenu::InitTopMenuText(const std::string& /*missionName*/, int goal) {
             SetGuageValue(timeGuage);
             break;
         default:
-            if (pm && pm->IsBossMode()) {
+            if (PlayFacts::IsBossMode()) {
                 SetText(txtMissionProcess, "");
             } else {
                 SetText(txtMissionProcess, fmt::format(fmt::runtime(form2), 0, _goal));
@@ -198,7 +195,6 @@ void TopMenu::InitTopMenuText(const std::string& /*missionName*/, int goal) {
 }
 
 void TopMenu::SetMissionText(int process) {
-    PlayManager* pm = PlayManager::Instance();
     switch (GlobalData::playMode) {
         case GD::PLAY_MODE::NORMAL:
             SetText(txtMissionProcess, "");
@@ -208,7 +204,7 @@ void TopMenu::SetMissionText(int process) {
             SetGoalGuage(_goal - process);
             return;
         default:
-            if (pm && pm->IsBossMode()) {
+            if (PlayFacts::IsBossMode()) {
                 if (UIPlayManager* ui = UIPlayManager::Instance()) {
                     ui->SetBossMissionCount(process);
                 }
@@ -228,8 +224,7 @@ void TopMenu::SetGoalGuage(int process) {
 }
 
 engine::Routine TopMenu::CountGoalGuage(int target) {
-    PlayManager* pm = PlayManager::Instance();
-    if (pm && pm->IsEndGame()) {
+    if (PlayFacts::IsEndGame()) {
         co_return;
     }
     const float start = std::trunc(timeGuage);
@@ -243,8 +238,7 @@ engine::Routine TopMenu::CountGoalGuage(int target) {
 }
 
 void TopMenu::SetGuageValue(float v) {
-    PlayManager* pm = PlayManager::Instance();
-    if (pm && pm->IsEndGame()) {
+    if (PlayFacts::IsEndGame()) {
         return;
     }
     if (goalGuageImg && _goal != 0) {
