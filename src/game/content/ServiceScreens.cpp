@@ -78,7 +78,7 @@ void BuildSocialScreen(Transform* root, SocialPanel& panel) {
     ui::Localize(ui::Label(c, "Service", Layout::Top(36.f, 104.f), "", 24, pal::kMuted),
                  TextId::GAMES_SERVICE_LOCAL);
     panel.txtEmpty =
-        ui::Label(c, "Empty", Layout::At(0.5f, 0.5f, 0.f, 40.f, 560.f, 60.f), "", 30, pal::kMuted);
+        ui::Label(c, "Empty", Layout::At(0.5f, 0.5f, 0.f, 40.f, 580.f, 120.f), "", 30, pal::kMuted);
     ui::Localize(panel.txtEmpty.get(), TextId::NO_SCORES_YET);
     for (int i = 0; i < SocialPanel::kRows; ++i) {
         SocialPanel::Row& row = panel.rows[static_cast<std::size_t>(i)];
