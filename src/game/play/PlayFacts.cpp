@@ -60,6 +60,12 @@ void PlayFacts::SetTouchPosition(const engine::Vector3& direction) {
     }
 }
 
+void PlayFacts::Pause(bool pause) {
+    if (PlayManager* pm = PlayManager::Instance()) {
+        pm->Pause(pause);
+    }
+}
+
 void PlayFacts::SelectPlayer() {
     if (PlayManager* pm = PlayManager::Instance()) {
         pm->SelectPlayer();

@@ -32,6 +32,8 @@ struct PlayFacts {
 
     // The lobby chose another character: the play manager takes the loaded player.
     static void SelectPlayer();
+    // A panel over the play holds it (true) and lets it go on (false).
+    static void Pause(bool pause);
 };
 
 }  // namespace game

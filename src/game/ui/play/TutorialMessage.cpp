@@ -10,7 +10,8 @@
 #include "game/core/GlobalDefines.h"
 #include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/tables/TextIds.h"
-#include "game/play/PlayManager.h"
+#include "game/play/PlayEvents.h"
+#include "game/play/PlayFacts.h"
 #include "game/ui/play/UIPlayManager.h"
 
 namespace game {
@@ -134,7 +135,7 @@ void TutorialMessage::Awake() {
 }
 
 void TutorialMessage::OnEnable() {
-    escapeHandle_ = PlayManager::OnAndroidEscape.Subscribe([this] {
+    escapeHandle_ = PlayEvents::OnAndroidEscape.Subscribe([this] {
         if (!_isShown) {
             return;
         }
@@ -145,7 +146,7 @@ void TutorialMessage::OnEnable() {
 }
 
 void TutorialMessage::OnDisable() {
-    PlayManager::OnAndroidEscape.Unsubscribe(escapeHandle_);
+    PlayEvents::OnAndroidEscape.Unsubscribe(escapeHandle_);
 }
 
 void TutorialMessage::Open(int modeNum) {
@@ -154,9 +155,7 @@ void TutorialMessage::Open(int modeNum) {
 }
 
 void TutorialMessage::Show() {
-    if (PlayManager* pm = PlayManager::Instance()) {
-        pm->Pause(true);
-    }
+    PlayFacts::Pause(true);
     gameObject().SetActive(true);
     const bool japanese = Japanese();
     ShowTip(tipEnglishImg, !japanese);
@@ -192,9 +191,7 @@ void TutorialMessage::Close() {
     gameObject().SetActive(false);
     if (wasShown) {
         engine::Trace::Line("tutorial closed mode={}", _mode);
-        if (PlayManager* pm = PlayManager::Instance()) {
-            pm->Pause(false);
-        }
+        PlayFacts::Pause(false);
     }
 }
 
