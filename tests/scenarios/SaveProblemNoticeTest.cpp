@@ -45,7 +45,14 @@ TEST(SaveProblemNotice, ShowsWhileSavingFailsAndGoesWhenItWorksAgain) {
     const std::filesystem::path blocker = game.dataDir() / "preferences.store.tmp";
     std::filesystem::create_directory(blocker);
     UserDataManager::IncreaseGold(40);
-    ASSERT_TRUE(game.RunUntil([&] { return notice->IsShown(); }, 2.0));
+    // The writer thread runs on the wall clock; headless frames are much quicker, so each frame
+    // leaves it a moment (a loaded machine may not run it for many frames otherwise).
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return notice->IsShown();
+        },
+        8.0));
     EXPECT_TRUE(notice->panel->activeSelf());
     EXPECT_NE(notice->txtMessage->text().find("Progress is not being saved"), std::string::npos);
     EXPECT_NE(notice->txtMessage->text().find("preferences.store.tmp is a folder, not a regular file"),
@@ -55,7 +62,7 @@ TEST(SaveProblemNotice, ShowsWhileSavingFailsAndGoesWhenItWorksAgain) {
     EXPECT_EQ(GoldOnDisk(game.dataDir()), 0) << "the old file is whole and as it was";
 
     std::filesystem::remove(blocker);
-    // The writer tries again after its (wall clock) delay; headless frames are much quicker.
+    // The writer tries again after its (wall clock) delay.
     ASSERT_TRUE(game.RunUntil(
         [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
