@@ -29,7 +29,7 @@ SECONDS=0
 
 # --- packages -----------------------------------------------------------------------------
 bash scripts/install-deps.sh
-WEB_PACKAGES=(emscripten chromium dpkg-dev python3-fonttools brotli)
+WEB_PACKAGES=(emscripten chromium dpkg-dev python3-fonttools vorbis-tools brotli)
 # node and npm may come from another apt source; only their commands matter.
 command -v node >/dev/null && command -v npm >/dev/null || WEB_PACKAGES+=(nodejs npm)
 missing=()

@@ -10,7 +10,8 @@
 //       colour counts agree within the bounds below;
 // and reports the times to the first frame and to the lobby, and the frame time at the zombie cap.
 //
-// node tests/web/browser-test.mjs --page DIR --desktop BIN --out DIR [--only NAME,...]
+// node tests/web/browser-test.mjs --page DIR --desktop BIN --out DIR [--only NAME,...] [--bench-desktop BIN]
+// (NAME: survival, dash, rescue, boss, main, lobby, bosses, shots, perf)
 // Exit status 0: passed; 1: failed; 77: skipped (no web build, or playwright-core not installed).
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -399,11 +400,43 @@ function compareShots(name, desktopFlags) {
         `distance ${distance.toFixed(3)} (bound ${BOUND[name]}), ${classes} colour classes in the browser's`);
 }
 
+// The frame time at the zombie cap (survival level 100, the built-in driver, 540 x 960, the real
+// clock), reported beside the same run of a desktop build (--bench-desktop BIN: a release build,
+// offscreen on Mesa's llvmpipe). Reported, not checked: it measures the machine.
+const PERF_FRAMES = 1200;
+function perfLine(frames, wallSeconds, stats) {
+  return `${(1000 * wallSeconds / frames).toFixed(1)} ms a frame over ${frames} frames (${stats})`;
+}
+async function zombieCapFrames() {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  const game = await openGame(context, `autoplay=1&mode=survival&level=100&seed=${SEED}&frames=${PERF_FRAMES}`);
+  try {
+    const summary = await game.waitFor(/^horde-runner: \d+ frames, /, 600000);
+    const stats = await game.waitFor(/^horde-runner: frame time/, 10000);
+    const [, frames, wall] = /^horde-runner: (\d+) frames, [\d.]+ s game time, ([\d.]+) s wall/.exec(summary);
+    check('frame time at the zombie cap, browser (SwiftShader)', true,
+          perfLine(Number(frames), Number(wall), stats.replace('horde-runner: ', '')));
+  } catch (e) {
+    check('frame time at the zombie cap, browser (SwiftShader)', false, e.message);
+  }
+  await context.close();
+  if (args['bench-desktop']) {
+    fs.rmSync(path.join(outDir, 'desktop-perf'), { recursive: true, force: true });
+    const r = spawnSync(path.resolve(args['bench-desktop']),
+      ['--autoplay', '--mode', 'survival', '--level', '100', '--seed', String(SEED), '--frames', String(PERF_FRAMES),
+       '--window', '540x960', '--data-dir', path.join(outDir, 'desktop-perf')],
+      { encoding: 'utf8', env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
+    const m = /horde-runner: (\d+) frames, [\d.]+ s game time, ([\d.]+) s wall[^\n]*\nhorde-runner: (frame time[^\n]*)/.exec(r.stdout || '');
+    check('frame time at the zombie cap, desktop (llvmpipe)', !!m, m ? perfLine(Number(m[1]), Number(m[2]), m[3]) : r.stderr);
+  }
+}
+
 // --- the run ----------------------------------------------------------------------------------
 const started = Date.now();
 for (const m of MODES) if (want(m[0])) await modeClears(m);
 if (want('lobby')) await lobbyByTouch();
 if (want('bosses')) await bossesScene();
+if (want('perf')) await zombieCapFrames();
 if (want('shots')) {
   compareShots('lobby', ['--frames', '240', '--seed', String(SEED)]);
   compareShots('play', ['--headless', '--autoplay', '--mode', 'survival', '--level', '1', '--frames', String(SHOT_FRAME.play),

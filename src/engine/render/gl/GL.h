@@ -13,6 +13,15 @@
 inline void glDrawBuffer(GLenum buffer) {
     glDrawBuffers(1, &buffer);
 }
+
+// An empty update is nothing to do, as on the desktop: WebGL 2 reads a length of 0 as "up to the
+// end of the source", which for the wasm heap is far past the buffer (an error every frame).
+inline void HordeBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data) {
+    if (size > 0) {
+        glBufferSubData(target, offset, size, data);
+    }
+}
+#define glBufferSubData HordeBufferSubData
 #else
 #include <epoxy/gl.h>
 #endif
