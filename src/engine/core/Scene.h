@@ -58,14 +58,22 @@ class Scene {
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
+        FindObjectsOfType(out);
+        return out;
+    }
+    // The same into the caller's vector (cleared first, capacity kept).
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out) const {
+        out.clear();
         for (const auto& go : objects_) {
             if (go && go->activeInHierarchy()) {
-                for (T* t : go->GetComponents<T>()) {
-                    out.push_back(t);
+                for (const auto& c : go->components()) {
+                    if (auto* t = dynamic_cast<T*>(c.get())) {
+                        out.push_back(t);
+                    }
                 }
             }
         }
-        return out;
     }
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -76,6 +84,8 @@ class Scene {
 
     std::vector<GameObject*> RootObjects() const;
     std::size_t ObjectCount() const;
+    // How many objects the scene has created so far.
+    std::uint64_t objectsCreated() const { return nextSerial_; }
 
     RoutineScheduler& routines() { return routines_; }
 

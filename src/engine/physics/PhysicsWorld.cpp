@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
@@ -216,10 +217,22 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& body) {
     bodies.push_back(b);
     MarkDirty(*b);
     // Colliders below it may belong to it now.
-    for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>()) {
-        if (c->entry_) {
+    MarkCollidersBelowDirty(body.gameObject());
+}
+
+// The active objects from `go` down, each before its children, as GetComponentsInChildren
+// lists them; without its list, so that activating a pooled actor allocates nothing.
+void PhysicsWorld::Impl::MarkCollidersBelowDirty(const GameObject& go) {
+    if (!go.activeInHierarchy()) {
+        return;
+    }
+    for (const auto& component : go.components()) {
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->entry_) {
             MarkDirty(*c->entry_);
         }
+    }
+    for (const Transform* child : go.transform().children()) {
+        MarkCollidersBelowDirty(child->gameObject());
     }
 }
 

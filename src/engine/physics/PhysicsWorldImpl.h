@@ -26,6 +26,7 @@ struct PhysicsWorld::Impl {
     void AddCollider(Collider& collider);
     void RemoveCollider(ColliderEntry& entry, bool quietExits);
     void AddBody(Rigidbody& body);
+    void MarkCollidersBelowDirty(const GameObject& go);
     void RemoveBody(BodyEntry& entry);
     void MarkDirty(ColliderEntry& entry);
     void MarkDirty(BodyEntry& entry);

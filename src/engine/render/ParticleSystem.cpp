@@ -64,12 +64,16 @@ float ParticleSystem::Draw(const MinMax& range) {
     return range.min + (range.max - range.min) * Draw01();
 }
 
-void ParticleSystem::Allocate() {
+void ParticleSystem::ReserveParticles() {
     int capacity = std::max(1, maxParticles);
     if (static_cast<int>(particles_.size()) != capacity) {
         particles_.assign(capacity, Particle{});
         count_ = std::min(count_, capacity);
     }
+}
+
+void ParticleSystem::Allocate() {
+    ReserveParticles();
     if (seed_ == 0) {
         // Numbered in the order systems first play, not by object id: objects added elsewhere
         // (a new interface panel) leave the effects' draws, and what they time, as they were.

@@ -128,6 +128,13 @@ class ParticleSystem : public Component {
     };
 
     void Allocate();
+
+  public:
+    // Makes the particles' storage now (at the object's creation) rather than at the first
+    // Play; the first Play still numbers the system's random draws.
+    void ReserveParticles();
+
+  private:
     void EmitOne();
     void EmitForTime(float from, float to, float dt);
     void SimulateUnseen(float dt);

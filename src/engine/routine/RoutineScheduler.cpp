@@ -21,7 +21,9 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
     } else {
         entry = std::move(spare_.back());
         spare_.pop_back();
+        std::string kept = std::move(entry->name);  // its room serves the next name
         *entry = detail::RoutineEntry{};
+        entry->name = std::move(kept);
     }
     entry->id = nextId_++;
     entry->owner = owner;

@@ -96,9 +96,14 @@ void LayoutGroup::ApplyAll() {
             groups.push_back(g);
         }
     }
-    std::stable_sort(groups.begin(), groups.end(), [](LayoutGroup* a, LayoutGroup* b) {
-        return Depth(a->transform()) > Depth(b->transform());
-    });
+    // Deepest first, ties as registered: an insertion sort, as std::stable_sort would allocate
+    // a buffer every frame for a handful of groups.
+    for (std::size_t i = 1; i < groups.size(); ++i) {
+        const int depth = Depth(groups[i]->transform());
+        for (std::size_t j = i; j > 0 && Depth(groups[j - 1]->transform()) < depth; --j) {
+            std::swap(groups[j - 1], groups[j]);
+        }
+    }
     for (LayoutGroup* g : groups) {
         g->Apply();
     }

@@ -18,6 +18,15 @@ void Text::SetText(std::string text) {
     Invalidate();
 }
 
+void Text::AssignText(std::string_view text) {
+    if (text == text_) {
+        return;
+    }
+    text_.assign(text);
+    DecodeUtf8(text_, codepoints_);
+    Invalidate();
+}
+
 std::shared_ptr<Font> Text::font() const {
     return font_ ? font_ : Font::Default();
 }

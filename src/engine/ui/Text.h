@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Font.h"
@@ -21,6 +22,8 @@ class Text : public Graphic {
   public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
+    // The same, copying into the text's own storage (no allocation once it has the room).
+    void AssignText(std::string_view text);
 
     // Null means the default font.
     std::shared_ptr<Font> font() const;

@@ -21,6 +21,16 @@ Vector3 StepVelocity(const ColliderEntry& e) {
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+    rawPoints_.reserve(kInitialRoom * 2);
+    points_.reserve(kInitialRoom * 2);
+    runs_.reserve(kInitialRoom);
+    order_.reserve(kInitialRoom);
+    pairs_.reserve(kInitialRoom);
+    nextPairs_.reserve(kInitialRoom);
+    events_.reserve(kInitialRoom);
+}
+
 void ContactTracker::ProcessStep(btDispatcher& dispatcher, const LayerMatrix& layers) {
     rawPoints_.clear();
     runs_.clear();

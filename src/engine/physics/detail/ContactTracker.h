@@ -25,6 +25,10 @@ class ContactTracker {
   public:
     // Points farther apart than this don't count as touching.
     static constexpr float kContactOffset = 0.01f;
+    // Room made at the start for a play's contacts, so their lists need not grow mid-play.
+    static constexpr std::size_t kInitialRoom = 512;
+
+    ContactTracker();
 
     // Gathers the touching pairs of this step's manifolds, diffs them against the last step
     // and delivers the callbacks.

@@ -120,7 +120,21 @@ class EntryPool {
         return e;
     }
     void Release(Entry* e) {
-        *e = Entry{};
+        if constexpr (requires {
+                          e->attached;
+                          e->solids;
+                      }) {
+            // A body's lists keep their room for the next body (pooled actors come and go).
+            auto attached = std::move(e->attached);
+            auto solids = std::move(e->solids);
+            attached.clear();
+            solids.clear();
+            *e = Entry{};
+            e->attached = std::move(attached);
+            e->solids = std::move(solids);
+        } else {
+            *e = Entry{};
+        }
         free_.push_back(e);
     }
     std::size_t liveCount() const { return all_.size() - free_.size(); }

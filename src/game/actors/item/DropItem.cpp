@@ -34,6 +34,11 @@ void DropItem::OnAwake() {
     cost = 1;
     childrenObjs.clear();
     Collect(transform(), childrenObjs);
+    // Items are made anew for every one placed: their effects get their storage with them, so
+    // the frame of a pick-up allocates nothing.
+    for (engine::ParticleSystem* fx : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        fx->ReserveParticles();
+    }
     CurrentState(STATE::NONE);
 }
 

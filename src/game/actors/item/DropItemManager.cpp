@@ -99,7 +99,6 @@ DropItemManager::Draw DropItemManager::DrawKind() {
     }
     const int itemId = engine::Random::Range(first, last + 1);
     const TableItem::Data* row = items->GetDataByID(itemId);
-    const std::string name = row ? row->itemName : std::string();
     const int roll = engine::Random::Range(1, 100);
     const TableItemLevel* levels = TableItemLevel::Instance();
     // A kind without a row for the level is treated as a failed roll.
@@ -107,7 +106,7 @@ DropItemManager::Draw DropItemManager::DrawKind() {
     if (!chance || roll > chance->probabilities) {
         return Draw::Failed;
     }
-    Itemprefab = GetPrefab(name);
+    Itemprefab = GetPrefab(row ? row->itemName : std::string());
     if (!Itemprefab) {
         return Draw::Missing;
     }

@@ -169,11 +169,15 @@ struct Box {
     bool Contains(engine::Vector2 p) const { return p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y; }
 };
 
-// The shown HUD pieces that arrows keep clear of, in the layer's space from its lower left.
-std::vector<Box> KeepOutBoxes(const engine::ui::RectTransform& layer) {
-    std::vector<Box> boxes;
+// The shown HUD pieces that arrows keep clear of, in the layer's space from its lower left. Every
+// arrow asks every frame: the lists are kept between calls.
+const std::vector<Box>& KeepOutBoxes(const engine::ui::RectTransform& layer) {
+    static std::vector<PointerKeepOut*> pieces;
+    static std::vector<Box> boxes;
+    boxes.clear();
+    engine::Scene::Current().FindObjectsOfType(pieces);
     const engine::Rect own = layer.rect();
-    for (PointerKeepOut* piece : engine::FindObjectsOfType<PointerKeepOut>()) {
+    for (PointerKeepOut* piece : pieces) {
         auto* rt = dynamic_cast<engine::ui::RectTransform*>(&piece->transform());
         const auto* graphic = piece->gameObject().GetComponent<engine::ui::Graphic>();
         if (!rt || !piece->gameObject().activeInHierarchy() || (graphic && !graphic->isActiveAndEnabled())) {

@@ -17,23 +17,28 @@ std::span<const Field<TableLanguageData>> TableLanguageData::Fields() {
     return fields;
 }
 
-std::optional<std::string> TableLanguage::GetLocalizedString(GlobalDefines::LANGUAGE language, int id) const {
+const std::string* TableLanguage::FindLocalizedString(GlobalDefines::LANGUAGE language, int id) const {
     const Data* row = GetDataByID(id);
     if (!row) {
-        return std::nullopt;
+        return nullptr;
     }
     switch (language) {
         case GlobalDefines::LANGUAGE::Japanese:
-            return row->japanese;
+            return &row->japanese;
         case GlobalDefines::LANGUAGE::English:
-            return row->english;
+            return &row->english;
         case GlobalDefines::LANGUAGE::Korean:
-            return row->korean;
+            return &row->korean;
         default:
             engine::Log::Error("Can't find table localization data. language:{0}, id:{1}", EnumName(language),
                                id);
-            return row->english;
+            return &row->english;
     }
+}
+
+std::optional<std::string> TableLanguage::GetLocalizedString(GlobalDefines::LANGUAGE language, int id) const {
+    const std::string* text = FindLocalizedString(language, id);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 }  // namespace game

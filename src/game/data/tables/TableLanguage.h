@@ -44,6 +44,8 @@ class TableLanguage : public KeyedTable<TableLanguage, TableLanguageData, &Table
     // The text in Korean, English or Japanese; none when the id has no row. Any other
     // language logs an error and gets the English text.
     std::optional<std::string> GetLocalizedString(GlobalDefines::LANGUAGE language, int id) const;
+    // The same without a copy (null when the id has no row).
+    const std::string* FindLocalizedString(GlobalDefines::LANGUAGE language, int id) const;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/EnumNames.h"
 #include "game/core/GlobalDefines.h"
 #include "game/data/saved/PreferencesDataManager.h"
+#include "game/data/tables/TableLanguage.h"
 #include "game/data/tables/TextIds.h"
 #include "game/play/PlayEvents.h"
 #include "game/ui/play/UIPlayManager.h"
@@ -47,7 +48,13 @@ void ItemCaption::ShowFirstTime(int itemID) {
 void ItemCaption::Show(int itemID) {
     UIPlayManager* ui = UIPlayManager::Instance();
     if (engine::ui::Text* t = txtCaption.get(); t && ui) {
-        t->SetText(ui->SetLocalizedText(CaptionLangID(itemID)));
+        // What UIPlayManager::SetLocalizedText gives, read in place: a pick-up frame allocates nothing.
+        const TableLanguage* table = TableLanguage::Instance();
+        const std::string* text = table
+                                      ? table->FindLocalizedString(PreferencesDataManager::GetData().language,
+                                                                   CaptionLangID(itemID))
+                                      : nullptr;
+        t->AssignText(text ? std::string_view(*text) : std::string_view());
     }
     engine::Trace::Line("item caption {}", EnumName(static_cast<GlobalDefines::ITEM>(itemID)));
     ShowBox();
