@@ -31,7 +31,7 @@ struct PortableIntDistribution {
     }
 };
 
-// A real from `min` to below `max`.
+// A real from `min` to `max` (`max` itself only by rounding).
 struct PortableRealDistribution {
     float min;
     float max;
