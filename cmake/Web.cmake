@@ -25,7 +25,9 @@ target_include_directories(horde_web_libraries SYSTEM INTERFACE
 target_compile_definitions(horde_web_libraries INTERFACE FMT_HEADER_ONLY HORDE_GLES=1)
 # Exceptions are caught (the command line, the JSON reader).
 # Coroutines hand over to each other by tail calls (symmetric transfer).
-target_compile_options(horde_web_libraries INTERFACE -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+# The browser's back ends leave some members of the desktop's headers unused.
+target_compile_options(horde_web_libraries INTERFACE -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine
+  -Wno-unused-private-field)
 target_link_options(horde_web_libraries INTERFACE -fexceptions -mtail-call)
 foreach(lib SDL2_ttf freetype SDL2_mixer SDL2 BulletDynamics BulletCollision LinearMath pugixml)
   find_library(HORDE_WEB_LIB_${lib} NAMES ${lib} ${lib}-static PATHS "${HORDE_WEB_DEPS}/lib" NO_DEFAULT_PATH

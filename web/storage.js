@@ -220,6 +220,11 @@ Module.preRun = [].concat(Module.preRun || []);
 Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = hordeSavesRoot;
   ENV.HORDE_ASSETS = '/assets';
+  if (Module.hordeFixedClock) {
+    // A run on the fixed clock is a headless desktop run's twin: silent too (sound that plays in
+    // real time would have the game's sound channels free or busy on other frames).
+    ENV.SDL_AUDIODRIVER = 'dummy';
+  }
   FS.mkdirTree(hordeSavesRoot);
   addRunDependency('horde-saves');
   Module.hordeStorage.load().then(function () {
