@@ -170,14 +170,12 @@ struct Box {
 };
 
 // The shown HUD pieces that arrows keep clear of, in the layer's space from its lower left. Every
-// arrow asks every frame: the lists are kept between calls.
+// arrow asks every frame: the list is kept between calls.
 const std::vector<Box>& KeepOutBoxes(const engine::ui::RectTransform& layer) {
-    static std::vector<PointerKeepOut*> pieces;
     static std::vector<Box> boxes;
     boxes.clear();
-    engine::Scene::Current().FindObjectsOfType(pieces);
     const engine::Rect own = layer.rect();
-    for (PointerKeepOut* piece : pieces) {
+    for (PointerKeepOut* piece : PointerKeepOut::All()) {
         auto* rt = dynamic_cast<engine::ui::RectTransform*>(&piece->transform());
         const auto* graphic = piece->gameObject().GetComponent<engine::ui::Graphic>();
         if (!rt || !piece->gameObject().activeInHierarchy() || (graphic && !graphic->isActiveAndEnabled())) {
