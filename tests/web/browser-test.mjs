@@ -257,6 +257,10 @@ async function lobbyByTouch() {
       await tapObject(game, cdp, 'CloseBtn');
       await game.waitFor(/tutorial closed/, 20000);
     }
+    // The stick steers once the count-down is over; each push is held until the car turns
+    // (a loaded machine runs the page's frames late, so fixed waits could miss the turn).
+    await game.waitFor(/message GO/, 30000);
+    const turnSeen = (side) => game.waitFor(new RegExp(`player drives .*turn=${side}`), 15000).catch(() => null);
     // The stick: a thumb down low in the middle, pushed left, then right.
     const box = await game.page.locator('#canvas').boundingBox();
     const from = { x: box.x + box.width / 2, y: box.y + box.height * 0.8 };
@@ -265,12 +269,12 @@ async function lobbyByTouch() {
       await touch(cdp, 'touchMove', { x: from.x - 8 * i, y: from.y });
       await game.page.waitForTimeout(30);
     }
-    await game.page.waitForTimeout(1500);
+    await turnSeen('left');
     for (let i = 1; i <= 20; i++) {
       await touch(cdp, 'touchMove', { x: from.x - 80 + 8 * i, y: from.y });
       await game.page.waitForTimeout(30);
     }
-    await game.page.waitForTimeout(1500);
+    await turnSeen('right');
     await touch(cdp, 'touchEnd', from);
     const drives = game.trace().filter((l) => /player drives/.test(l));
     const turned = drives.some((l) => /turn=left/.test(l)) && drives.some((l) => /turn=right/.test(l));
