@@ -5,6 +5,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/actors/item/DropItem.h"
+#include "game/actors/item/DropItemManager.h"
+#include "game/actors/player/PlayerFacts.h"
 #include "game/play/PlayManager.h"
 #include "game/ui/play/TopMenu.h"
 #include "scenarios/PlayerPlay.h"
@@ -53,10 +56,7 @@ TEST_F(PlayerPlay, AZombieHurtsOnceWithinTheInvincibilityWindow) {
 TEST_F(PlayerPlay, ThreeHurtsKillTheVehicleAndTheGameIsOverTwoSecondsLater) {
     Start();
     engine::GameObject* zombie = Body("ENEMY");
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(Run([] { return !PlayManager::Instance()->IsInvincibilityMode(); }, 3.0));
-        Bump(zombie);
-    }
+    HurtThreeTimes(zombie);
     ASSERT_TRUE(Run([&] { return Is(State::DIE); }, 1.0));
     EXPECT_EQ(hp(), 0);
     EXPECT_EQ(LifeIconsShown(), 0);
@@ -64,6 +64,33 @@ TEST_F(PlayerPlay, ThreeHurtsKillTheVehicleAndTheGameIsOverTwoSecondsLater) {
     ASSERT_TRUE(Run([] { return InPlayState(PlayManager::STATE::GAME_OVER); }, 3.0));
     EXPECT_NEAR(engine::Time::time() - died, 2.0, 0.05);
     EXPECT_FALSE(PlayerManager::InstanceOrNull()->CurrentPlayer()->gameObject().activeSelf());
+}
+
+// Fever starting in the half second of the last hurt (its button still works then) refreshes the
+// fever look; the vehicle stays dying: it picks up nothing, and a bomb in its way cannot hurt it
+// below 0 (which the life icons would read as full).
+TEST_F(PlayerPlay, AFeverStartedDuringTheLastHurtLeavesTheVehicleDying) {
+    Start();
+    engine::GameObject* zombie = Body("ENEMY");
+    HurtThreeTimes(zombie);
+    ASSERT_EQ(hp(), 0);
+    ASSERT_TRUE(Is(State::TAKE_DAMAGE));
+
+    PlayerFacts::ChangePlayerOutfit(true);  // what the fever's start does
+    EXPECT_TRUE(Is(State::TAKE_DAMAGE));
+    DropItemManager* items = DropItemManager::InstanceOrNull();
+    ASSERT_NE(items, nullptr);
+    items->Itemprefab = items->GetPrefab("ItemBomb");
+    items->itemid = static_cast<int>(GD::ITEM::BOMB);
+    DropItem* bomb = items->InstantiateItem(items->Itemprefab);
+    ASSERT_NE(bomb, nullptr);
+    const engine::Transform& car = player()->transform();
+    bomb->StartOperation(car.position() + car.forward() * 2.f);
+    Step(10);
+    EXPECT_FALSE(game.Saw("item picked BOMB"));
+    EXPECT_EQ(hp(), 0);
+    EXPECT_EQ(LifeIconsShown(), 0);
+    EXPECT_TRUE(Run([&] { return Is(State::DIE); }, 1.0));
 }
 
 // Seeds for which the first draw from 1 to 99 dodges (below 20) and hurts.

@@ -84,6 +84,15 @@ class PlayerPlay : public ::testing::Test {
         Step(2);  // and one for the contact's end
     }
 
+    // Three touches of `zombie`, each once the last one's invincibility is over: the last hurt
+    // leaves the vehicle at 0 hit points.
+    void HurtThreeTimes(engine::GameObject* zombie) {
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(Run([] { return !game::PlayManager::Instance()->IsInvincibilityMode(); }, 3.0));
+            Bump(zombie);
+        }
+    }
+
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {
             game.app().Step();

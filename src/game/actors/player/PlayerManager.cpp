@@ -74,7 +74,12 @@ void PlayerManager::ChangePlayerOutfit(bool /*active*/) {
     if (_playerOutfit.empty() || !_playerOutfit.front()) {
         return;
     }
-    if (Player* p = _playerOutfit.front()->GetComponentInParent<Player>()) {
+    // Entering MOVE again refreshes the fever look and speeds. Only a driving vehicle takes it:
+    // one being hurt, dying or escaping stays in its state (a hurt ends in MOVE, which refreshes
+    // them then), or a fever started in the last hurt's wait would have it pick up items and be
+    // hurt below 0.
+    Player* p = _playerOutfit.front()->GetComponentInParent<Player>();
+    if (p && p->HasCurrentState() && p->CurrentState() == Player::STATE::MOVE) {
         p->SetState(Player::STATE::MOVE, false);
     }
 }
