@@ -93,6 +93,19 @@ TEST_F(PlayerPlay, AFeverStartedDuringTheLastHurtLeavesTheVehicleDying) {
     EXPECT_TRUE(Run([&] { return Is(State::DIE); }, 1.0));
 }
 
+// A time bomb that catches the vehicle in the half second of its last hurt throws it no more: the
+// dying vehicle is not pulled back into driving and hurt below 0.
+TEST_F(PlayerPlay, AnExplosionDuringTheLastHurtLeavesTheVehicleDying) {
+    Start();
+    HurtThreeTimes(Body("ENEMY"));
+    ASSERT_EQ(hp(), 0);
+    player()->AddForce();  // what a time bomb's blast does to a player it catches
+    Step(3);
+    EXPECT_EQ(hp(), 0);
+    EXPECT_EQ(LifeIconsShown(), 0);
+    EXPECT_TRUE(Run([&] { return Is(State::DIE); }, 1.0));
+}
+
 // Seeds for which the first draw from 1 to 99 dodges (below 20) and hurts.
 struct Draws {
     unsigned dodge = 0;

@@ -173,6 +173,9 @@ void Player::OnBuffEvent(Buff::TYPE type, BuffManager::EVENT_TYPE event) {
 }
 
 void Player::AddForce() {
+    if (playerCurrHp <= 0) {
+        return;  // dying after its last hurt: a throw would pull it back into driving, hurt below 0
+    }
     DecreaseHp = true;
     PlayerFacts::SetFlying(true);
     engine::Trace::Line("player thrown");
