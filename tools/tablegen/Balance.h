@@ -12,6 +12,11 @@ namespace tablegen {
 
 using GD = game::GlobalDefines;
 
+// The later levels' ramps (LateRamp) start after this level, so the first levels keep their
+// values. They hold the later levels to their curve (the driver clearing about half of the
+// plays by level 50 and next to none by level 100) now that the driver plays them better.
+inline constexpr int kLateFrom = 10;
+
 // ---- Zombies ------------------------------------------------------------------------------
 
 // Zombie kinds 1 to 10 join a mode's mix at these levels, scaled by the mode's pace.
@@ -29,6 +34,9 @@ inline constexpr int kFirstBoss = 11;
 inline constexpr int kBossCount = 5;
 // Hit points at each level (one hurt costs one); each boss scales them by its factor.
 inline constexpr Curve kBossHp{3, 12, 1.1};
+// ...times this from level 11 on (boss battle and the main mode's boss stages): every hurt of a
+// boss costs its point, so fights would be shorter than the later levels were tuned for.
+inline constexpr LateRamp kBossHpLate{kLateFrom, 2.0, 0.5};
 inline constexpr std::array<double, kBossCount> kBossHpFactor = {1.0, 1.1, 1.0, 0.9, 1.2};
 inline constexpr int kBossMinHp = 2;
 // Boss battle: the level at which each boss first appears. A new boss fights alone for its
@@ -44,28 +52,43 @@ struct ModeBalance {
     Curve rewardpoint;  // rounded to 10
     Curve enemyRange;   // minimum spawn distance of zombies
     Curve maxEnemyCount;
-    double zombiePace;  // below 1 brings zombie kinds in sooner
-    int minGoalStep;    // the goal rises at least this much per level
+    double zombiePace;     // below 1 brings zombie kinds in sooner
+    int minGoalStep;       // the goal rises at least this much per level
+    LateRamp lateGoal;     // the goal's factor in the later levels
+    LateRamp lateEnemies;  // maxEnemyCount's factor in the later levels
 };
 
 // Survival: seconds to survive.
-inline constexpr ModeBalance kSurvival{
-    {GD::TIMEATTACK_FITSTGOAL, 180, 1.3}, {50, 500}, {100, 5000}, {30, 20}, {5, 18}, 0.9, 1};
+inline constexpr ModeBalance kSurvival{{GD::TIMEATTACK_FITSTGOAL, 180, 1.3},
+                                       {50, 500},
+                                       {100, 5000},
+                                       {30, 20},
+                                       {5, 18},
+                                       0.9,
+                                       1,
+                                       {kLateFrom, 1.6, 0.5}};
 // Dash attack: zombies to run down in fever mode.
-inline constexpr ModeBalance kDash{
-    {GD::FEVERCOUNT_FITSTGOAL, 40, 1.1}, {60, 550}, {150, 6000}, {28, 20}, {6, 16}, 0.8, 0};
+inline constexpr ModeBalance kDash{{GD::FEVERCOUNT_FITSTGOAL, 40, 1.1},
+                                   {60, 550},
+                                   {150, 6000},
+                                   {28, 20},
+                                   {6, 16},
+                                   0.8,
+                                   0,
+                                   {kLateFrom, 1.8, 0.5}};
 // Rescue: humans to reach.
 inline constexpr ModeBalance kRescue{
-    {GD::RESCUEPEOPLE_FITSTGOAL, 16}, {50, 500}, {120, 5000}, {30, 22}, {4, 14}, 1.0, 0};
+    {GD::RESCUEPEOPLE_FITSTGOAL, 16}, {50, 500}, {120, 5000}, {30, 22}, {4, 14}, 1.0, 0, {}};
 // Boss battle: bosses to kill. Zombies are few: they hurt the bosses they run into.
 inline constexpr ModeBalance kBoss{
-    {GD::KILLBOSS_FITSTGOAL, 5}, {100, 800}, {300, 9000}, {32, 24}, {3, 10}, 1.1, 0};
+    {GD::KILLBOSS_FITSTGOAL, 5}, {100, 800},           {300, 9000}, {32, 24}, {3, 10}, 1.1, 0,
+    {kLateFrom, 1.5, 0.5},       {kLateFrom, 1.8, 0.5}};
 
 inline constexpr Curve kRescueHumanRange{20, 40};
 
 // Main mode: humans to rescue, then the exit; every fifth level is a boss stage (goal: the
 // boss), the bosses taking turns. Level 5, the first, shows the boss tutorial.
-inline constexpr ModeBalance kMain{{3, 12}, {}, {}, {32, 22}, {4, 15}, 1.0, 0};
+inline constexpr ModeBalance kMain{{3, 12}, {}, {}, {32, 22}, {4, 15}, 1.0, 0, {}};
 inline constexpr Curve kMainCoinValue{10, 50};  // gold per coin and the clear reward
 inline constexpr int kMainBossEvery = 5;
 inline constexpr int kMainBossGoal = 1;

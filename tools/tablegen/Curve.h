@@ -26,4 +26,21 @@ struct Curve {
     float Tenths(int level) const { return static_cast<float>(std::round(At(level) * 10.0) / 10.0); }
 };
 
+// A factor on a curve for the later levels only: 1 up to level `from`, then moving to `last` at
+// the last level, shaped by `power` as a Curve is. Retunes the later levels while the first ones
+// keep their values exactly.
+struct LateRamp {
+    int from = kLevels;
+    double last = 1.0;
+    double power = 1.0;
+
+    double At(int level) const {
+        if (level <= from || from >= kLevels) {
+            return 1.0;
+        }
+        const double t = static_cast<double>(level - from) / (kLevels - from);
+        return 1.0 + (last - 1.0) * std::pow(t, power);
+    }
+};
+
 }  // namespace tablegen

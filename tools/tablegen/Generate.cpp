@@ -44,13 +44,17 @@ int StartHorde(int level) {
 std::vector<int> Goals(const ModeBalance& mode) {
     std::vector<int> goals;
     for (int level = 1; level <= kLevels; ++level) {
-        int goal = mode.goal.Whole(level);
+        int goal = static_cast<int>(std::lround(mode.goal.At(level) * mode.lateGoal.At(level)));
         if (!goals.empty()) {
             goal = std::max(goal, goals.back() + mode.minGoalStep);
         }
         goals.push_back(goal);
     }
     return goals;
+}
+
+int EnemyCap(const ModeBalance& mode, int level) {
+    return static_cast<int>(std::lround(mode.maxEnemyCount.At(level) * mode.lateEnemies.At(level)));
 }
 
 void FillMission(MissionRow& row, game::GlobalDefines::PLAY_MODE mode, int level, int goal) {
@@ -71,7 +75,7 @@ std::vector<Row> CountMissions(const ModeBalance& balance, game::GlobalDefines::
         row.rewardpoint = balance.rewardpoint.Whole(level, 10);
         row.enemyIDs = ZombieMix(level, balance.zombiePace);
         row.enemyRange = balance.enemyRange.Tenths(level);
-        row.maxEnemyCount = balance.maxEnemyCount.Whole(level);
+        row.maxEnemyCount = EnemyCap(balance, level);
         row.startEnemyCount = StartHorde(level);
     }
     return rows;
@@ -88,7 +92,7 @@ std::vector<game::TableMissionRescuePeople::Data> RescueMissions() {
         row.enemyIDs = ZombieMix(level, kRescue.zombiePace);
         row.enemyRange = kRescue.enemyRange.Tenths(level);
         row.humanRange = kRescueHumanRange.Tenths(level);
-        row.maxEnemyCount = kRescue.maxEnemyCount.Whole(level);
+        row.maxEnemyCount = EnemyCap(kRescue, level);
         row.startEnemyCount = StartHorde(level);
     }
     return rows;
@@ -133,7 +137,7 @@ std::vector<game::TableMissionKillBoss::Data> BossMissions() {
         row.enemyIDs = ZombieMix(level, kBoss.zombiePace);
         row.bossIDs = BossBattleBosses(level);
         row.enemyRange = kBoss.enemyRange.Tenths(level);
-        row.maxEnemyCount = kBoss.maxEnemyCount.Whole(level);
+        row.maxEnemyCount = EnemyCap(kBoss, level);
         row.startEnemyCount = StartHorde(level);
     }
     return rows;
@@ -172,7 +176,7 @@ std::vector<game::TableMissionEscape::Data> MainMissions() {
         row.humanRange = kMainHumanRange.Tenths(level);
         row.exitRange = kMainExitRange.Tenths(level);
         FillDash(row, level);
-        row.maxEnemyCount = kMain.maxEnemyCount.Whole(level);
+        row.maxEnemyCount = EnemyCap(kMain, level);
         row.startEnemyCount = StartHorde(level);
     }
     return rows;
@@ -192,7 +196,8 @@ std::vector<game::TableEnemyBossLevel::Data> BossLevels() {
     std::vector<game::TableEnemyBossLevel::Data> rows;
     for (int i = 0; i < kBossCount; ++i) {
         for (int level = 1; level <= kLevels; ++level) {
-            const double hp = kBossHp.At(level) * kBossHpFactor[static_cast<std::size_t>(i)];
+            const double hp =
+                kBossHp.At(level) * kBossHpLate.At(level) * kBossHpFactor[static_cast<std::size_t>(i)];
             rows.push_back({kFirstBoss + i, level, std::max(kBossMinHp, static_cast<int>(std::lround(hp)))});
         }
     }
