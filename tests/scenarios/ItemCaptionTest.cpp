@@ -170,7 +170,8 @@ TEST(BossCount, TheCountBesideTheBossBarSaysBossesLeftInThePlayersLanguage) {
         BossLifeInfo* info = UIPlayManager::Instance()->bosslifeInfo.get();
         ASSERT_NE(info, nullptr);
         ASSERT_TRUE(info->IsShown());
-        EXPECT_EQ(info->txtleftgoal->text(), "x2");
+        // No boss is down yet: all of the level's bosses are left.
+        EXPECT_EQ(info->txtleftgoal->text(), "x" + std::to_string(PlayManager::Instance()->stageGoal));
         engine::GameObject* words = engine::Find("LeftGoalCaption");
         ASSERT_NE(words, nullptr);
         EXPECT_TRUE(words->activeInHierarchy());
