@@ -36,6 +36,14 @@ int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vecto
     return static_cast<int>(hits.size());
 }
 
+bool Physics::SphereCastAny(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                            std::uint32_t layerMask, QueryTriggerInteraction triggers,
+                            bool (*wanted)(const Collider&)) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world &&
+           world->SphereCastAny(origin, radius, direction, maxDistance, Filter(layerMask, triggers), wanted);
+}
+
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::vector<Collider*>& colliders,
                                    std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     colliders.clear();

@@ -30,6 +30,10 @@ struct Physics {
         const Vector3& origin, float radius, const Vector3& direction, float maxDistance = kInfinity,
         std::uint32_t layerMask = layers::kDefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Whether the swept sphere meets a collider that `wanted` picks; stops at the first.
+    static bool SphereCastAny(const Vector3& origin, float radius, const Vector3& direction,
+                              float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers,
+                              bool (*wanted)(const Collider&));
     // Every collider touching or inside the sphere.
     static std::vector<Collider*> OverlapSphere(
         const Vector3& position, float radius, std::uint32_t layerMask = layers::kAll,

@@ -57,6 +57,7 @@ detail::ObjectTag PhysicsWorld::Impl::TagFor(const ColliderEntry& e) const {
 void PhysicsWorld::Impl::Detach(ColliderEntry& e) {
     if (e.object) {
         world.removeCollisionObject(e.object.get());
+        ++objectsVersion;
         ownObjects[e.ownIndex] = ownObjects.back();
         ownObjects[e.ownIndex]->ownIndex = e.ownIndex;
         ownObjects.pop_back();
@@ -116,6 +117,7 @@ void PhysicsWorld::Impl::AddOwnObject(ColliderEntry& e) {
     e.tag = TagFor(e);
     object->setUserPointer(&e.tag);
     world.addCollisionObject(object.get());
+    ++objectsVersion;
     e.object = std::move(object);
     e.ownIndex = ownObjects.size();
     ownObjects.push_back(&e);
@@ -181,6 +183,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     rb.setActivationState(DISABLE_DEACTIVATION);
     rb.setUserPointer(&b.tag);
     world.addRigidBody(&rb);
+    ++objectsVersion;
     if (!b.kinematic) {
         rb.setLinearVelocity(linear);
         rb.setAngularVelocity(angular);

@@ -214,6 +214,31 @@ class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
     std::vector<RaycastHit>& hits_;
 };
 
+// Whether a swept sphere meets a wanted collider, except those it already overlapped at the start.
+class FirstSweepHit final : public btCollisionWorld::ConvexResultCallback {
+  public:
+    FirstSweepHit(const Acceptor& accept, PhysicsWorld::ColliderWanted wanted,
+                  const std::vector<ColliderEntry*>& atStart)
+        : accept_(accept), wanted_(wanted), atStart_(atStart) {}
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const ColliderEntry* e = detail::ResolveCollider(r.m_hitCollisionObject, child);
+        if (accept_.Accepts(e) && wanted_(*e->collider) &&
+            std::find(atStart_.begin(), atStart_.end(), e) == atStart_.end()) {
+            found = true;
+        }
+        return m_closestHitFraction;
+    }
+
+    bool found = false;
+
+  private:
+    const Acceptor& accept_;
+    PhysicsWorld::ColliderWanted wanted_;
+    const std::vector<ColliderEntry*>& atStart_;
+};
+
 // Objects whose bounds meet a box and may hold an accepted collider.
 class Candidates final : public btBroadphaseAabbCallback {
   public:
@@ -246,6 +271,17 @@ const ColliderEntry* RoundLoneCollider(const btCollisionObject& object, detail::
 
 btCollisionObject* Mutable(const btCollisionObject* object) {
     return const_cast<btCollisionObject*>(object);
+}
+
+// The box a sphere of `radius` covers on its way along the cast.
+void SweptBox(const Cast& cast, float radius, btVector3& lo, btVector3& hi) {
+    const btVector3 reach(radius, radius, radius);
+    lo = cast.from;
+    hi = cast.from;
+    lo.setMin(cast.to);
+    hi.setMax(cast.to);
+    lo -= reach;
+    hi += reach;
 }
 
 }  // namespace
@@ -328,13 +364,11 @@ void PhysicsWorld::SphereCastAllInto(const Vector3& origin, float radius, const 
     SweepCollector sweep(cast, accept, atStart, hits);
     const btTransform from(btQuaternion::getIdentity(), cast.from);
     const btTransform to(btQuaternion::getIdentity(), cast.to);
-    const btVector3 reach(radius, radius, radius);
     Candidates candidates(accept, impl.queryObjects);
-    btVector3 lo = cast.from;
-    btVector3 hi = cast.from;
-    lo.setMin(cast.to);
-    hi.setMax(cast.to);
-    impl.broadphase.aabbTest(lo - reach, hi + reach, candidates);
+    btVector3 lo;
+    btVector3 hi;
+    SweptBox(cast, radius, lo, hi);
+    impl.broadphase.aabbTest(lo, hi, candidates);
     for (const btCollisionObject* object : impl.queryObjects) {
         detail::RoundShape round;
         if (const ColliderEntry* e = RoundLoneCollider(*object, round)) {
@@ -363,6 +397,77 @@ void PhysicsWorld::SphereCastAllInto(const Vector3& origin, float radius, const 
                                             0.f);
     }
     SortByDistance(hits);
+}
+
+const std::vector<const btCollisionObject*>& PhysicsWorld::Impl::ObjectsOnLayers(std::uint32_t mask) {
+    for (LayerIndex& index : layerIndexes) {
+        if (index.mask == mask && index.version == objectsVersion) {
+            return index.objects;
+        }
+    }
+    LayerIndex& index = layerIndexes[nextLayerIndex];
+    nextLayerIndex = (nextLayerIndex + 1) % layerIndexes.size();
+    index.mask = mask;
+    index.version = objectsVersion;
+    index.objects.clear();
+    const btCollisionObjectArray& all = world.getCollisionObjectArray();
+    for (int i = 0; i < all.size(); ++i) {
+        if (const ObjectTag* tag = detail::TagOf(all[i]); tag && (tag->layerBits & mask) != 0) {
+            index.objects.push_back(all[i]);
+        }
+    }
+    return index.objects;
+}
+
+bool PhysicsWorld::SphereCastAny(const Vector3& origin, float radius, const Vector3& direction,
+                                 float maxDistance, const QueryFilter& filter, ColliderWanted wanted) {
+    PrepareQuery();
+    Cast cast;
+    if (!MakeCast(origin, direction, maxDistance, radius, impl_->broadphase, cast)) {
+        return false;
+    }
+    Impl& impl = *impl_;
+    radius = std::max(radius, kMinSphereRadius);
+    impl.PlaceQuerySphere(origin, radius);
+    const Acceptor accept(filter, queriesHitTriggers_);
+    btVector3 lo;
+    btVector3 hi;
+    SweptBox(cast, radius, lo, hi);
+    std::vector<ColliderEntry*>& atStart = impl.queryEntries;
+    OverlapCollector overlaps(impl.queryObject, accept, atStart);
+    const btTransform from(btQuaternion::getIdentity(), cast.from);
+    const btTransform to(btQuaternion::getIdentity(), cast.to);
+    // The few objects on the asked-for layers, rather than the broadphase's walk past every
+    // other object in the box (a crowd of bodies the query does not look for).
+    for (const btCollisionObject* object : impl.ObjectsOnLayers(filter.layerMask)) {
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (!proxy || !TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) {
+            continue;
+        }
+        detail::RoundShape round;
+        if (const ColliderEntry* e = RoundLoneCollider(*object, round)) {
+            if (accept.Accepts(e) && wanted(*e->collider) &&
+                (detail::SphereTouches(origin, radius, round) ||
+                 detail::SweepSphere(origin, cast.direction, radius, cast.length, round) >= 0.f)) {
+                return true;
+            }
+            continue;
+        }
+        atStart.clear();
+        impl.world.contactPairTest(&impl.queryObject, Mutable(object), overlaps);
+        if (std::any_of(atStart.begin(), atStart.end(),
+                        [&](const ColliderEntry* e) { return wanted(*e->collider); })) {
+            return true;
+        }
+        FirstSweepHit sweep(accept, wanted, atStart);
+        btCollisionWorld::objectQuerySingle(&impl.querySphere, from, to, Mutable(object),
+                                            object->getCollisionShape(), object->getWorldTransform(), sweep,
+                                            0.f);
+        if (sweep.found) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PhysicsWorld::OverlapSphereInto(const Vector3& position, float radius, const QueryFilter& filter,

@@ -240,6 +240,7 @@ void PhysicsWorld::Impl::RemoveBody(BodyEntry& b) {
     b.body->entry_ = nullptr;
     if (b.rigidBody) {
         world.removeRigidBody(b.rigidBody.get());
+        ++objectsVersion;
     }
     // Its colliders find another body or become static at the next flush.
     for (ColliderEntry* e : b.attached) {

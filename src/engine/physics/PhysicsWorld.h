@@ -60,6 +60,12 @@ class PhysicsWorld final : public Module {
                         const QueryFilter& filter, std::vector<RaycastHit>& hits);
     void SphereCastAllInto(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                            const QueryFilter& filter, std::vector<RaycastHit>& hits);
+    // Whether a sphere swept along the ray meets (or starts in) an accepted collider that
+    // `wanted` picks; it stops at the first. Cheap in a crowd when few objects are on the mask's
+    // layers.
+    using ColliderWanted = bool (*)(const Collider&);
+    bool SphereCastAny(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                       const QueryFilter& filter, ColliderWanted wanted);
     // Colliders touching or inside the sphere, in the order they joined the world.
     void OverlapSphereInto(const Vector3& position, float radius, const QueryFilter& filter,
                            std::vector<Collider*>& colliders);

@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ struct PhysicsWorld::Impl {
     void PlaceQuerySphere(const Vector3& centre, float radius);
     void OverlapEntries(const Vector3& position, float radius, const QueryFilter& filter,
                         bool worldHitsTriggers, std::vector<ColliderEntry*>& out);
+    // The Bullet objects that hold a collider on one of the mask's layers, kept until an
+    // object joins or leaves the world.
+    const std::vector<const btCollisionObject*>& ObjectsOnLayers(std::uint32_t mask);
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -80,6 +84,15 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     std::vector<ColliderEntry*> queryEntries;
     std::vector<const btCollisionObject*> queryObjects;
+    struct LayerIndex {
+        std::uint32_t mask = 0;
+        std::uint64_t version = 0;
+        std::vector<const btCollisionObject*> objects;
+    };
+    std::array<LayerIndex, 4> layerIndexes;
+    std::size_t nextLayerIndex = 0;
+    // Counts Bullet objects joining and leaving the world (and so the changes of their tags).
+    std::uint64_t objectsVersion = 1;
     std::uint32_t nextSerial = 1;
     bool quiet = false;  // scene unload and shutdown: leaving colliders send no exits
     bool simulating = false;

@@ -177,6 +177,67 @@ TEST_F(QueryTest, SphereCastMeetsRoundShapesWhereTheyAre) {
     }
 }
 
+bool IsWanted(const Collider& c) {
+    return c.gameObject().name().starts_with("Wanted");
+}
+
+// What SphereCastAny answers must be what SphereCastAll's hits say, however the world changes.
+TEST_F(QueryTest, SphereCastAnyAnswersWhetherTheSweepMeetsAWantedCollider) {
+    constexpr int kOther = 9;
+    Box("Unwanted", {0.f, 0.f, 3.f});  // nearer than anything wanted, on the path
+    GameObject* road = Box("WantedRoad", {1.5f, 0.f, 8.f}, {2.f, 1.f, 4.f});  // 0.5 aside
+    road->GetComponent<Collider>()->SetTrigger(true);
+    GameObject* ball = Ball("WantedBall", {0.f, 0.f, 30.f});
+    const Vector3 origin{0.f, 0.f, 0.f};
+    const Vector3 forward{0.f, 0.f, 1.f};
+    auto any = [&](float length, std::uint32_t mask = layers::kAll,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) {
+        return Physics::SphereCastAny(origin, 1.f, forward, length, mask, triggers, IsWanted);
+    };
+    auto all = [&](float length, std::uint32_t mask = layers::kAll,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) {
+        const std::vector<RaycastHit> hits =
+            Physics::SphereCastAll(origin, 1.f, forward, length, mask, triggers);
+        return std::any_of(hits.begin(), hits.end(),
+                           [](const RaycastHit& h) { return IsWanted(*h.collider); });
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        float length;
+        std::uint32_t mask;
+        QueryTriggerInteraction triggers;
+        bool expected;
+    };
+    using Q = QueryTriggerInteraction;
+    const Case cases[] = {
+        {"only the unwanted box within reach", [] {}, 4.f, layers::kAll, Q::Collide, false},
+        {"the road beside the path", [] {}, 10.f, layers::kAll, Q::Collide, true},
+        {"triggers ignored", [] {}, 10.f, layers::kAll, Q::Ignore, false},
+        {"the road's layer left out of the mask", [&] { road->SetLayer(kOther); }, 10.f,
+         ~layers::Mask(kOther), Q::Collide, false},
+        {"the road's new layer asked for", [] {}, 10.f, layers::Mask(kOther), Q::Collide, true},
+        {"the road gone", [&] { road->SetActive(false); }, 10.f, layers::kAll, Q::Collide, false},
+        {"a ball further on", [] {}, 40.f, layers::kAll, Q::Collide, true},
+        {"the ball on a body, moved aside",
+         [&] {
+             Body(ball, true);
+             ball->transform().SetPosition({3.f, 0.f, 30.f});
+         },
+         40.f, layers::kAll, Q::Collide, false},
+        {"the sweep starts inside a wanted box",
+         [&] {
+             Box("WantedHere", {0.f, 0.f, 0.f}, {4.f, 4.f, 4.f});
+         },
+         2.f, layers::kAll, Q::Collide, true},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(any(c.length, c.mask, c.triggers), c.expected) << c.what;
+        EXPECT_EQ(all(c.length, c.mask, c.triggers), c.expected) << c.what << " (every hit)";
+    }
+}
+
 TEST_F(QueryTest, OverlapSphereFindsCollidersTouchingOrInside) {
     Box("Inside", {0.5f, 0.f, 0.f}, Vector3(0.2f));
     Box("Crossing", {2.4f, 0.f, 0.f});  // from 1.9 to 2.9

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/actors/effects/DamageEffect.h"
@@ -197,19 +198,11 @@ bool EnemyNormal::Movefaster() {
     if (manager && manager->Boss2Booster()) {
         return false;
     }
-    static std::vector<engine::RaycastHit> hits = [] {
-        std::vector<engine::RaycastHit> v;
-        v.reserve(16);
-        return v;
-    }();
     StalePosesForQueries stale;
-    const int n = engine::Physics::SphereCastNonAlloc(
-        transform().position(), kBonusSweepRadius, transform().forward(), hits, kBonusSweepLength,
-        engine::layers::Mask(GD::LAYER_ENEMY_PHYSICS), engine::QueryTriggerInteraction::Collide);
-    for (int i = 0; i < n && !movefaster; ++i) {
-        const engine::Collider* c = hits[static_cast<std::size_t>(i)].collider;
-        movefaster = c && c->gameObject().CompareTag("ENEMY_PHYSICS");
-    }
+    movefaster = engine::Physics::SphereCastAny(
+        transform().position(), kBonusSweepRadius, transform().forward(), kBonusSweepLength,
+        engine::layers::Mask(GD::LAYER_ENEMY_PHYSICS), engine::QueryTriggerInteraction::Collide,
+        [](const engine::Collider& c) { return c.gameObject().CompareTag("ENEMY_PHYSICS"); });
     return movefaster;
 }
 
