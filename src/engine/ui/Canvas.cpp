@@ -13,7 +13,23 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 std::uint64_t g_nextOrder = 1;
+std::uint64_t g_orientationChanges = 0;
+
+bool UsesLandscape(const Vector2& landscapeReference, int screenW, int screenH) {
+    return screenW > screenH && landscapeReference.x > 0.f && landscapeReference.y > 0.f;
+}
 }  // namespace
+
+std::uint64_t Canvas::orientationChanges() {
+    return g_orientationChanges;
+}
+
+float Canvas::DefaultScaleFor(int screenW, int screenH) {
+    const Vector2 landscape(kLandscapeReferenceWidth, kLandscapeReferenceHeight);
+    const Vector2 reference =
+        UsesLandscape(landscape, screenW, screenH) ? landscape : Vector2(kReferenceWidth, kReferenceHeight);
+    return ScaleFor(CanvasScaleMode::Expand, reference, 0.f, 1.f, screenW, screenH);
+}
 
 Canvas* Canvas::Create(std::string name) {
     GameObject* go = GameObject::Create(std::move(name));
@@ -121,12 +137,23 @@ float Canvas::ScaleFor(CanvasScaleMode mode, const Vector2& reference, float mat
     return 1.f;
 }
 
+void Canvas::SetOrientation(CanvasOrientation o) {
+    if (orientation_ != o) {
+        orientation_ = o;
+        ++g_orientationChanges;
+    }
+}
+
 void Canvas::UpdateForScreen(int screenWidth, int screenHeight) {
     if (renderMode_ == CanvasRenderMode::WorldSpace || !isRootCanvas()) {
         scaleFactor_ = 1.f;
+        SetOrientation(CanvasOrientation::Portrait);
         return;
     }
-    float s = ScaleFor(scaleMode_, referenceResolution_, match_, constantScale_, screenWidth, screenHeight);
+    const bool landscape = UsesLandscape(landscapeReference_, screenWidth, screenHeight);
+    SetOrientation(landscape ? CanvasOrientation::Landscape : CanvasOrientation::Portrait);
+    float s = ScaleFor(scaleMode_, landscape ? landscapeReference_ : referenceResolution_, match_,
+                       constantScale_, screenWidth, screenHeight);
     RectTransform& rt = rectTransform();
     const Vector3 center(screenWidth * 0.5f, screenHeight * 0.5f, 0.f);
     bool changed = screenWidth != lastWidth_ || screenHeight != lastHeight_ || s != scaleFactor_ ||

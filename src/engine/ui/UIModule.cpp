@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/OrientedLayout.h"
 
 namespace engine::ui {
 namespace {
@@ -40,6 +41,7 @@ void UIModule::UpdateLayout() {
             c->UpdateForScreen(w, h);
         }
     }
+    OrientedLayout::ApplyAll();
     LayoutGroup::ApplyAll();
 }
 

@@ -39,10 +39,8 @@ void MinimapView::OnGUI() {
     const int sh = app->screenHeight();
     const float w = static_cast<float>(sw);
     const float h = static_cast<float>(sh);
-    // The scale of the HUD's canvas (Expand over the reference resolution).
-    const float scale = engine::ui::Canvas::ScaleFor(
-        engine::ui::CanvasScaleMode::Expand,
-        {engine::ui::Canvas::kReferenceWidth, engine::ui::Canvas::kReferenceHeight}, 0.f, 1.f, sw, sh);
+    // The scale of the HUD's canvas.
+    const float scale = engine::ui::Canvas::DefaultScaleFor(sw, sh);
     const float px = size * scale;
     // Top right, just under the HUD bar (GUI rectangles start at the top left).
     engine::Rect frame{w - px - margin * scale - 4.f, top * scale, px + 8.f, px + 8.f};

@@ -61,6 +61,8 @@ LobbyFrame BuildLobbyFrame(engine::GameObject& root, std::string_view scrollView
         ui::Panel(t, "Frame", Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -10.f}, {680.f, 1180.f}},
                   Color(0.08f, 0.1f, 0.12f, 0.96f));
     window->SetRaycastTarget(true);
+    // In landscape the frame takes the canvas's height; the list inside it gets shorter and scrolls.
+    ui::Landscape(window, Layout{{0.5f, 0.f}, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {680.f, -24.f}});
     f.frame = &window->gameObject();
     Transform* w = &window->transform();
     ui::Panel(w, "Header", Layout::Top(110.f), Color(0.95f, 0.55f, 0.16f, 0.95f));

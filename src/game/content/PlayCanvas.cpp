@@ -53,6 +53,19 @@ engine::ui::Text* Title(Transform* parent, const Layout& l, int size) {
     return t;
 }
 
+// Landscape places: a column along the left edge and one along the right (centred on `y` from
+// the middle of the canvas's height), the two clear of each other in the narrowest landscape
+// canvas (1024 units).
+constexpr float kEdge = 24.f;
+constexpr float kRightColumnWidth = 340.f;
+Layout LeftColumn(float y, float w, float h) {
+    constexpr float kLeftColumnWidth = 620.f;
+    return Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.5f, 0.5f}, {kEdge + kLeftColumnWidth * 0.5f, y}, {w, h}};
+}
+Layout RightColumn(float y, float h) {
+    return Layout{{1.f, 0.5f}, {1.f, 0.5f}, {1.f, 0.5f}, {-kEdge, y}, {kRightColumnWidth, h}};
+}
+
 TopMenu* BuildTopMenu(Transform* canvas) {
     GameObject* root = ui::Node(canvas, "TopMenu", Layout::Fill());
     auto* menu = root->AddComponent<TopMenu>();
@@ -120,6 +133,8 @@ StartMenu* BuildStartMenu(Transform* canvas) {
     auto* menu = root->AddComponent<StartMenu>();
     Transform* t = &root->transform();
     GameObject* title = ui::Node(t, "TitleGroup", Layout::At(0.5f, 1.f, 0.f, -260.f, 660.f, 240.f));
+    // Landscape: the title and the stage on the left, the buttons in a column on the right.
+    ui::Landscape(*title, LeftColumn(170.f, 620.f, 220.f));
     menu->goTitle = title;
     engine::ui::Image* badge =
         ui::Panel(&title->transform(), "TitleImg", Layout::Fill(), Color(0.08f, 0.09f, 0.1f, 0.75f));
@@ -147,7 +162,9 @@ StartMenu* BuildStartMenu(Transform* canvas) {
 
     menu->stagetext =
         ui::Label(t, "StageText", Layout::At(0.5f, 0.5f, 0.f, 150.f, 600.f, 56.f), "", 38, pal::kText);
+    ui::Landscape(menu->stagetext.get(), LeftColumn(-10.f, 600.f, 56.f));
     GameObject* bar = ui::Node(t, "StageInfo", Layout::At(0.5f, 0.5f, 0.f, 90.f, 520.f, 26.f));
+    ui::Landscape(*bar, LeftColumn(-70.f, 520.f, 26.f));
     menu->stageInfo = bar;
     ui::Panel(&bar->transform(), "Back", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.5f));
     engine::ui::Image* gauge = ui::Panel(&bar->transform(), "Fill", Layout::Fill(3.f), pal::kAccent);
@@ -202,6 +219,16 @@ StartMenu* BuildStartMenu(Transform* canvas) {
                     menu->homeBtnOnFinish.get()}) {
         b->gameObject().SetActive(false);
     }
+    // The right column, top to bottom; the finish form's buttons take the places of the home's.
+    ui::Landscape(menu->startBtn.get(), RightColumn(184.f, 110.f));
+    ui::Landscape(menu->toNextGameBtn.get(), RightColumn(184.f, 110.f));
+    ui::Landscape(menu->retryBtn.get(), RightColumn(184.f, 110.f));
+    ui::Landscape(menu->missionBtnHome.get(), RightColumn(72.f, 86.f));
+    ui::Landscape(menu->missionBtnFinish.get(), RightColumn(72.f, 86.f));
+    ui::Landscape(menu->chaSelectBtn.get(), RightColumn(-28.f, 86.f));
+    ui::Landscape(menu->leaderBoardBtn.get(), RightColumn(-120.f, 70.f));
+    ui::Landscape(menu->homeBtnOnFinish.get(), RightColumn(-120.f, 70.f));
+    ui::Landscape(menu->achievementBtn.get(), RightColumn(-204.f, 70.f));
     menu->version = ui::Label(t, "Version", Layout::Bottom(40.f, 20.f), "", 22, pal::kMuted);
     return menu;
 }
@@ -236,6 +263,7 @@ void BuildMessages(UIPlayManager& ui, Transform* canvas) {
 UIContinueMenu* BuildContinueMenu(Transform* canvas) {
     engine::ui::Image* panel =
         ui::Panel(canvas, "ContinueMenu", Layout::At(0.5f, 0.5f, 0.f, 60.f, 600.f, 640.f), pal::kPanel);
+    ui::Landscape(panel, Layout::At(0.5f, 0.5f, 0.f, 0.f, 600.f, 640.f));
     auto* menu = panel->gameObject().AddComponent<UIContinueMenu>();
     Transform* t = &panel->transform();
     Localize(ui::Label(t, "Title", Layout::Top(90.f, 20.f), "", 54, pal::kAccent), TextId::CONTINUE);
@@ -275,6 +303,8 @@ UIFinishMenu* BuildFinishMenu(Transform* canvas) {
     // closes up over the groups a play's result hides.
     GameObject* root = ui::Node(canvas, "FinishMenu",
                                 Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.f}, {0.f, 430.f}, {620.f, 0.f}});
+    // Landscape: on the left under the gear, beside the start menu's column of buttons.
+    ui::Landscape(*root, Layout{{0.f, 1.f}, {0.f, 1.f}, {0.5f, 1.f}, {kEdge + 310.f, -116.f}, {620.f, 0.f}});
     engine::ui::Image* back =
         ui::Panel(&root->transform(), "Back",
                   Layout{{0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f}}, pal::kPanel);
@@ -376,6 +406,7 @@ void BuildFaderTemplate(GameObject& root) {
 engine::ui::Image* TipImage(Transform* t, const char* name, std::string_view tip) {
     engine::ui::Image* img =
         ui::Panel(t, name, Layout::At(0.5f, 0.f, 0.f, 190.f, 580.f, 56.f), Color(0.f, 0.f, 0.f, 0.35f));
+    ui::Landscape(img, Layout::At(0.5f, 0.f, 0.f, 170.f, 900.f, 56.f));
     ui::Label(&img->transform(), "Text", Layout::Fill(6.f), tip, 26, pal::kGold);
     return img;
 }
@@ -383,6 +414,8 @@ engine::ui::Image* TipImage(Transform* t, const char* name, std::string_view tip
 void BuildTutorial(GameObject& root) {
     auto* rt = root.UseTransform<engine::ui::RectTransform>();
     rt->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {660.f, 1060.f});
+    // Landscape: the picture on the left, the message on the right, the tip and buttons below.
+    ui::Landscape(root, Layout::At(0.5f, 0.5f, 0.f, 0.f, 1000.f, 680.f));
     auto* bg = root.AddComponent<engine::ui::Image>();
     bg->SetSprite(engine::ui::ShapeSprites::Get(SpriteShape::RoundedRect));
     bg->SetType(engine::ui::ImageType::Sliced);
@@ -393,13 +426,16 @@ void BuildTutorial(GameObject& root) {
     msg->tutorialImg =
         ui::Panel(t, "Picture", Layout::At(0.5f, 1.f, 0.f, -200.f, 580.f, 326.f), Color::White());
     msg->tutorialImg->SetType(engine::ui::ImageType::Simple);
+    ui::Landscape(msg->tutorialImg.get(), Layout::At(0.5f, 1.f, -240.f, -190.f, 480.f, 270.f));
     // The controller picture sits in the picture's lower right corner.
     msg->controllerImg =
         ui::Panel(t, "Controller", Layout::At(0.5f, 1.f, 215.f, -330.f, 170.f, 170.f), Color::White());
     msg->controllerImg->SetType(engine::ui::ImageType::Simple);
+    ui::Landscape(msg->controllerImg.get(), Layout::At(0.5f, 1.f, -62.f, -298.f, 140.f, 140.f));
     engine::ui::Text* text = ui::Label(t, "Message", Layout::At(0.5f, 1.f, 0.f, -560.f, 600.f, 300.f), "", 32,
                                        pal::kText, TextAlignment::MiddleCenter);
     text->SetResizeTextForBestFit(true);
+    ui::Landscape(text, Layout::At(0.5f, 0.5f, 250.f, 95.f, 460.f, 450.f));
     msg->txtMsg = text;
     msg->tipEnglishImg =
         TipImage(t, "TipEnglish", "TIP: Escape pauses the play. Two-handed steering is in the settings.");

@@ -29,6 +29,8 @@ void BuildVideoScreen(Transform* root, VideoOverlay& overlay) {
     Transform* screen = &backdrop->transform();
     engine::ui::Image* card = ui::Panel(screen, "Card", Layout::At(0.5f, 0.5f, 0.f, 0.f, 640.f, 860.f),
                                         Color(0.17f, 0.2f, 0.23f, 1.f));
+    // Landscape: the clip on the left, its progress on the right.
+    ui::Landscape(card, Layout::At(0.5f, 0.5f, 0.f, 0.f, 1000.f, 680.f));
     Transform* c = &card->transform();
     engine::ui::Text* title = ui::Label(c, "Title", Layout::Top(80.f, 34.f), "", 50, pal::kAccent);
     title->SetFontStyle(engine::ui::FontStyle::Bold);
@@ -38,6 +40,7 @@ void BuildVideoScreen(Transform* root, VideoOverlay& overlay) {
 
     engine::ui::Image* clip = ui::Panel(c, "Clip", Layout::At(0.5f, 0.5f, 0.f, 40.f, 560.f, 420.f),
                                         Color(0.05f, 0.06f, 0.07f, 1.f));
+    ui::Landscape(clip, Layout::At(0.5f, 0.5f, -200.f, -20.f, 500.f, 375.f));
     Transform* k = &clip->transform();
     ui::Icon(k, "Ring", Layout::At(0.5f, 0.5f, 0.f, 0.f, 300.f, 300.f), SpriteShape::Ring,
              Color(0.95f, 0.55f, 0.16f, 0.35f));
@@ -49,16 +52,20 @@ void BuildVideoScreen(Transform* root, VideoOverlay& overlay) {
     count->SetFontStyle(engine::ui::FontStyle::Bold);
     overlay.txtCountDown = count;
 
-    ui::Panel(c, "ProgressBack", Layout::At(0.5f, 0.5f, 0.f, -210.f, 560.f, 26.f),
-              Color(0.f, 0.f, 0.f, 0.55f));
+    ui::Landscape(ui::Panel(c, "ProgressBack", Layout::At(0.5f, 0.5f, 0.f, -210.f, 560.f, 26.f),
+                            Color(0.f, 0.f, 0.f, 0.55f)),
+                  Layout::At(0.5f, 0.5f, 260.f, 10.f, 400.f, 26.f));
     engine::ui::Image* bar =
         ui::Panel(c, "Progress", Layout::At(0.5f, 0.5f, 0.f, -210.f, 554.f, 20.f), pal::kGood);
+    ui::Landscape(bar, Layout::At(0.5f, 0.5f, 260.f, 10.f, 394.f, 20.f));
     bar->SetType(engine::ui::ImageType::Filled);
     bar->SetFillMethod(engine::ui::FillMethod::Horizontal);
     bar->SetFillAmount(0.f);
     overlay.imgProgress = bar;
-    ui::Localize(ui::Label(c, "Reward", Layout::At(0.5f, 0.5f, 0.f, -262.f, 560.f, 44.f), "", 30, pal::kText),
-                 TextId::VIDEO_TO_THE_END);
+    engine::ui::Text* reward =
+        ui::Label(c, "Reward", Layout::At(0.5f, 0.5f, 0.f, -262.f, 560.f, 44.f), "", 30, pal::kText);
+    ui::Localize(reward, TextId::VIDEO_TO_THE_END);
+    ui::Landscape(reward, Layout::At(0.5f, 0.5f, 260.f, -50.f, 420.f, 88.f));
     ui::Localize(ui::Label(c, "Hint", Layout::Bottom(40.f, 36.f), "", 24, pal::kMuted),
                  TextId::VIDEO_ESCAPE_HINT);
     overlay.screen = &backdrop->gameObject();
@@ -72,6 +79,8 @@ void BuildSocialScreen(Transform* root, SocialPanel& panel) {
     engine::ui::Image* card =
         ui::Panel(&backdrop->transform(), "Card", Layout::At(0.5f, 0.5f, 0.f, 0.f, 680.f, 1160.f),
                   Color(0.09f, 0.11f, 0.13f, 1.f));
+    // Landscape: a wider card with the rows in two columns of five.
+    ui::Landscape(card, Layout::At(0.5f, 0.5f, 0.f, 0.f, 1000.f, 680.f));
     Transform* c = &card->transform();
     panel.txtTitle = ui::Label(c, "Title", Layout::Top(80.f, 26.f), "", 50, pal::kAccent);
     panel.txtTitle->SetFontStyle(engine::ui::FontStyle::Bold);
@@ -86,6 +95,9 @@ void BuildSocialScreen(Transform* root, SocialPanel& panel) {
         engine::ui::Image* back =
             ui::Panel(c, "Row" + std::to_string(i), Layout::At(0.5f, 1.f, 0.f, y, 620.f, 74.f),
                       Color(0.17f, 0.2f, 0.23f, 1.f));
+        const int half = SocialPanel::kRows / 2;
+        ui::Landscape(back, Layout::At(0.5f, 1.f, i < half ? -250.f : 250.f,
+                                       -186.f - static_cast<float>(i % half) * 84.f, 480.f, 74.f));
         Transform* r = &back->transform();
         row.root = &back->gameObject();
         row.mark =

@@ -1,5 +1,6 @@
 #include "game/content/UiKit.h"
 
+#include "engine/ui/OrientedLayout.h"
 #include "game/data/tables/LocalizedStaticText.h"
 
 namespace game::ui {
@@ -24,6 +25,14 @@ Layout Layout::Bottom(float height, float y) {
 
 engine::ui::RectTransform& RectOf(engine::GameObject& go) {
     return static_cast<engine::ui::RectTransform&>(go.transform());
+}
+
+void Landscape(engine::GameObject& go, const Layout& l) {
+    auto* oriented = go.GetComponent<engine::ui::OrientedLayout>();
+    if (!oriented) {
+        oriented = go.AddComponent<engine::ui::OrientedLayout>();
+    }
+    oriented->SetLandscape({l.anchorMin, l.anchorMax, l.pivot, l.position, l.size});
 }
 
 engine::GameObject* Node(engine::Transform* parent, std::string name, const Layout& layout) {

@@ -43,6 +43,13 @@ inline constexpr engine::Color kText = engine::Color(0.96f, 0.95f, 0.92f, 1.f);
 inline constexpr engine::Color kMuted = engine::Color(0.7f, 0.72f, 0.74f, 1.f);
 }  // namespace palette
 
+// The place of `go` in a landscape canvas (its portrait place is the one it was built with).
+void Landscape(engine::GameObject& go, const Layout& layout);
+template <class T>
+void Landscape(T* part, const Layout& layout) {
+    Landscape(part->gameObject(), layout);
+}
+
 engine::GameObject* Node(engine::Transform* parent, std::string name, const Layout& layout);
 engine::ui::RectTransform& RectOf(engine::GameObject& go);
 engine::ui::Image* Panel(engine::Transform* parent, std::string name, const Layout& layout,

@@ -150,10 +150,11 @@ void FullscreenCoversTheScreen(bool windowManagerQuit) {
         EXPECT_EQ(window.screenWidth(), c.width);
         EXPECT_EQ(window.screenHeight(), c.height);
         ui.UpdateLayout();
-        // Expand fits the 720 x 1280 reference into the drawable area.
-        float expected =
-            std::min(c.width / ui::Canvas::kReferenceWidth, c.height / ui::Canvas::kReferenceHeight);
-        EXPECT_FLOAT_EQ(canvas->scaleFactor(), expected);
+        // Expand fits the reference of the drawable area's orientation into it.
+        const bool wide = c.width > c.height;
+        const float refW = wide ? ui::Canvas::kLandscapeReferenceWidth : ui::Canvas::kReferenceWidth;
+        const float refH = wide ? ui::Canvas::kLandscapeReferenceHeight : ui::Canvas::kReferenceHeight;
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), std::min(c.width / refW, c.height / refH));
     }
 }
 

@@ -30,9 +30,11 @@ TEST_F(CanvasLayoutTest, AnchoredCornersAndCentresAtThreeScreenSizes) {
 
     struct Case {
         int w, h;
-        float scale;  // the whole 720 x 1280 reference fits
+        float scale;  // the whole reference fits: 720 x 1280 upright, 1024 x 720 wider than tall
     };
-    for (Case c : {Case{720, 1280, 1.f}, Case{540, 960, 0.75f}, Case{1280, 720, 0.5625f}}) {
+    for (Case c :
+         {Case{720, 1280, 1.f}, Case{540, 960, 0.75f}, Case{1280, 720, 1.f}, Case{1000, 600, 0.8333333f},
+          Case{800, 600, 0.78125f}, Case{600, 800, 0.625f}, Case{2400, 600, 0.8333333f}}) {
         Resize(c.w, c.h);
         const std::string at = std::to_string(c.w) + "x" + std::to_string(c.h);
         const float s = c.scale;
