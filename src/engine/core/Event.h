@@ -1,6 +1,8 @@
 #pragma once
 // A multicast event. Handlers may subscribe or unsubscribe (themselves or others) while
 // the event is being raised: new handlers wait for the next raise, removed ones are skipped.
+// Removed slots are kept at the tail and reused, so listeners coming and going allocate
+// nothing once the event has seen its largest number of listeners.
 
 #include <cstdint>
 #include <deque>
@@ -18,12 +20,21 @@ class Event {
 
     EventHandle Subscribe(Handler handler) {
         EventHandle handle = nextHandle_++;
-        slots_.push_back(Slot{handle, std::move(handler), false});
+        if (size_ < slots_.size()) {
+            Slot& slot = slots_[size_];
+            slot.handle = handle;
+            slot.handler = std::move(handler);
+            slot.removed = false;
+        } else {
+            slots_.push_back(Slot{handle, std::move(handler), false});
+        }
+        ++size_;
         return handle;
     }
 
     void Unsubscribe(EventHandle handle) {
-        for (Slot& slot : slots_) {
+        for (std::size_t i = 0; i < size_; ++i) {
+            Slot& slot = slots_[i];
             if (slot.handle == handle && !slot.removed) {
                 slot.removed = true;
                 dirty_ = true;
@@ -34,7 +45,7 @@ class Event {
 
     void Raise(Args... args) {
         ++raising_;
-        const std::size_t count = slots_.size();
+        const std::size_t count = size_;
         for (std::size_t i = 0; i < count; ++i) {
             // deque keeps references stable while handlers append.
             Slot& slot = slots_[i];
@@ -47,8 +58,8 @@ class Event {
     }
 
     void Clear() {
-        for (Slot& slot : slots_) {
-            slot.removed = true;
+        for (std::size_t i = 0; i < size_; ++i) {
+            slots_[i].removed = true;
         }
         dirty_ = true;
         Compact();
@@ -56,8 +67,8 @@ class Event {
 
     std::size_t Count() const {
         std::size_t n = 0;
-        for (const Slot& slot : slots_) {
-            n += slot.removed ? 0 : 1;
+        for (std::size_t i = 0; i < size_; ++i) {
+            n += slots_[i].removed ? 0 : 1;
         }
         return n;
     }
@@ -73,11 +84,29 @@ class Event {
         if (raising_ > 0 || !dirty_) {
             return;
         }
-        std::erase_if(slots_, [](const Slot& s) { return s.removed; });
+        // Live slots move up in order; the freed ones stay as room, their handlers dropped.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (slots_[i].removed) {
+                continue;
+            }
+            if (i != kept) {
+                slots_[kept].handle = slots_[i].handle;
+                slots_[kept].handler = std::move(slots_[i].handler);
+                slots_[kept].removed = false;
+            }
+            ++kept;
+        }
+        for (std::size_t i = kept; i < size_; ++i) {
+            slots_[i].handler = nullptr;
+            slots_[i].removed = true;
+        }
+        size_ = kept;
         dirty_ = false;
     }
 
-    std::deque<Slot> slots_;
+    std::deque<Slot> slots_;  // the first size_ are in use
+    std::size_t size_ = 0;
     EventHandle nextHandle_ = 1;
     int raising_ = 0;
     bool dirty_ = false;

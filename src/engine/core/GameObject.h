@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RecycledMemory.h"
 
 namespace engine {
 
@@ -93,7 +94,7 @@ class GameObject final : public Object {
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const RecycledVector<std::unique_ptr<Component>>& components() const { return components_; }
 
     void SetActive(bool active);
     bool activeSelf() const { return activeSelf_; }
@@ -138,7 +139,7 @@ class GameObject final : public Object {
 
     Scene* scene_;
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    RecycledVector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

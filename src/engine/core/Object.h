@@ -2,9 +2,11 @@
 // Base of every scene object and component: a name, an id, and the liveness record
 // that Ref<T> reads so a reference goes empty once its target is destroyed.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -23,9 +25,18 @@ class Object {
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    // Scene objects and components live in recycled blocks (engine/core/RecycledMemory.h): an
+    // object made where another was destroyed takes its memory and allocates nothing.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     std::int64_t GetInstanceID() const { return id_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+
+    // A string holding `name`, on storage left by the name of a destroyed object when one is
+    // large enough: a template's copies get their names without allocating.
+    static std::string RecycledName(std::string_view name);
 
     // True from Destroy() until the object is gone at the end of the frame.
     bool IsDestroyPending() const { return destroyPending_; }

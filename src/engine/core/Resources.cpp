@@ -8,14 +8,15 @@
 
 namespace engine {
 namespace {
-std::map<std::string, std::function<void(GameObject&)>, std::less<>>& Registry() {
-    static std::map<std::string, std::function<void(GameObject&)>, std::less<>> registry;
+using Registry_ = std::map<std::string, std::shared_ptr<const Template::Entry>, std::less<>>;
+Registry_& Registry() {
+    static Registry_ registry;
     return registry;
 }
 
-std::string AssetName(std::string_view path) {
+std::string_view AssetName(std::string_view path) {
     std::size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 GameObject* Build(const Template& t, const Vector3* position, const Quaternion* rotation, Transform* parent) {
@@ -24,8 +25,8 @@ GameObject* Build(const Template& t, const Vector3* position, const Quaternion* 
     }
     Scene& scene = Scene::Current();
     scene.BeginConstruction();
-    GameObject* root = scene.CreateGameObject(AssetName(t.path));
-    t.build(*root);
+    GameObject* root = scene.CreateGameObject(Object::RecycledName(t.entry()->assetName));
+    t.entry()->build(*root);
     if (parent) {
         root->transform().SetParent(parent, false);
     }
@@ -41,7 +42,11 @@ GameObject* Build(const Template& t, const Vector3* position, const Quaternion* 
 }  // namespace
 
 void Resources::Register(std::string path, std::function<void(GameObject&)> builder) {
-    Registry()[std::move(path)] = std::move(builder);
+    auto entry = std::make_shared<Template::Entry>();
+    entry->assetName = std::string(AssetName(path));
+    entry->path = path;
+    entry->build = std::move(builder);
+    Registry()[std::move(path)] = std::move(entry);
 }
 
 bool Resources::Exists(std::string_view path) {
@@ -66,9 +71,9 @@ std::vector<std::string> Resources::Paths() {
 Template Resources::Load(std::string_view path) {
     auto it = Registry().find(path);
     if (it == Registry().end()) {
-        return Template{std::string(path), {}};
+        return Template{};
     }
-    return Template{it->first, it->second};
+    return Template{it->second};
 }
 
 GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {

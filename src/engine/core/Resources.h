@@ -4,6 +4,7 @@
 // inside a construction scope, so Awake and OnEnable follow once the whole copy exists.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +17,23 @@ namespace engine {
 class GameObject;
 class Transform;
 
-struct Template {
-    std::string path;
-    std::function<void(GameObject& root)> build;
-    explicit operator bool() const { return static_cast<bool>(build); }
+// A handle on a registered builder: copying one allocates nothing.
+class Template {
+  public:
+    struct Entry {
+        std::string path;
+        std::string assetName;  // the last part of the path: the name of every copy
+        std::function<void(GameObject& root)> build;
+    };
+
+    Template() = default;
+    explicit Template(std::shared_ptr<const Entry> entry) : entry_(std::move(entry)) {}
+
+    const Entry* entry() const { return entry_.get(); }
+    explicit operator bool() const { return entry_ && entry_->build; }
+
+  private:
+    std::shared_ptr<const Entry> entry_;
 };
 
 class Resources {

@@ -55,13 +55,13 @@ void Scene::EndConstruction() {
     if (construction_.empty()) {
         return;
     }
-    std::vector<Component*> batch = std::move(construction_.back());
+    RecycledVector<Component*> batch = std::move(construction_.back());
     construction_.pop_back();
     // Mark the whole batch first so activation changes made by an Awake skip the rest.
     for (Component* c : batch) {
         c->constructing_ = false;
     }
-    std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+    RecycledVector<Ref<Component>> refs(batch.begin(), batch.end());
     for (auto& ref : refs) {
         if (Component* c = ref.get(); c && c->gameObject().activeInHierarchy()) {
             ActivateComponent(c);
@@ -369,7 +369,7 @@ void Scene::RunEndOfFrame() {
     CompactLists();
 }
 
-void Scene::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const {
+void Scene::CollectSubtree(GameObject* root, RecycledVector<GameObject*>& out) const {
     out.push_back(root);
     for (Transform* child : root->transform().children()) {
         CollectSubtree(&child->gameObject(), out);
@@ -377,9 +377,10 @@ void Scene::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) cons
 }
 
 void Scene::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> subtree;
+    // Recycled lists: destroying an object allocates nothing once the blocks are warm.
+    RecycledVector<GameObject*> subtree;
     CollectSubtree(object, subtree);
-    std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+    RecycledVector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
     for (GameObject* go : subtree) {
         go->MarkDestroyPending();
     }

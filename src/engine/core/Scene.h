@@ -118,7 +118,7 @@ class Scene {
     void ApplyActivation(GameObject& root, bool nowActive);
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
-    void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
+    void CollectSubtree(GameObject* root, RecycledVector<GameObject*>& out) const;
     // Calls f on each active object with this tag in creation order, until f answers false.
     template <class F>
     void ForEachWithTag(std::string_view tag, F&& f) const;
@@ -134,7 +134,7 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;
     std::vector<Component*> startQueue_;
-    std::vector<std::vector<Component*>> construction_;
+    std::vector<RecycledVector<Component*>> construction_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<PendingDestroy> dueScratch_;
     std::vector<PendingDestroy> laterScratch_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/RecycledMemory.h"
 
 namespace engine {
 
@@ -65,7 +66,7 @@ class Transform : public Component {
 
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const RecycledVector<Transform*>& children() const { return children_; }
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     // Depth-first search of the whole subtree by name.
@@ -103,7 +104,7 @@ class Transform : public Component {
     Quaternion localRotation_{1.f, 0.f, 0.f, 0.f};
     Vector3 localScale_{1.f};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    RecycledVector<Transform*> children_;
     std::uint64_t version_ = 0;
     std::uint64_t hierarchyStamp_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Color.h"
 
@@ -71,7 +72,7 @@ class ParticleSystem : public Component {
 
     // Emission.
     float rateOverTime = 10.f;
-    std::vector<ParticleBurst> bursts;
+    RecycledVector<ParticleBurst> bursts;
 
     // Shape.
     EmitterShape shape = EmitterShape::Cone;
@@ -141,7 +142,7 @@ class ParticleSystem : public Component {
     float Draw(const MinMax& range);
     float Draw01();
 
-    std::vector<Particle> particles_;
+    RecycledVector<Particle> particles_;
     int count_ = 0;
     float time_ = 0.f;
     float emitCarry_ = 0.f;

@@ -1,6 +1,6 @@
 #pragma once
-// Free lists for coroutine frames, by size class (multiples of 64 bytes up to 4 KiB); larger
-// frames go to the heap. Frames are made and freed on the main thread only.
+// Coroutine frames come from the recycled blocks (engine/core/RecycledMemory.h), so a state
+// change, which starts routines, allocates nothing once the lists are warm.
 
 #include <cstddef>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/FreeListAllocator.h"
+#include "engine/core/RecycledMemory.h"
 #include "game/core/GlobalDefines.h"
 
 namespace game {
@@ -27,7 +27,7 @@ class Buff {
 
     // Buffs come and go at every stun: their nodes are reused instead of allocated anew.
     static std::shared_ptr<Buff> Make(GlobalDefines::OBJECT_TYPE sender, TYPE type, float time, float value) {
-        return std::allocate_shared<Buff>(engine::FreeListAllocator<Buff>{}, sender, type, time, value);
+        return std::allocate_shared<Buff>(engine::RecyclingAllocator<Buff>{}, sender, type, time, value);
     }
     std::shared_ptr<Buff> Clone() const { return Make(sender, type, time, value); }
     bool IsInBuff() const { return time > 0.f || value > 0.f; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
@@ -39,6 +41,42 @@ TEST(EventTest, HandlerMayUnsubscribeItself) {
     ev.Raise();
     ev.Raise();
     EXPECT_EQ(calls, 1);
+}
+
+// Freed slots are reused: listeners keep the order they subscribed in, one that subscribes
+// while the event is raised into a reused slot waits for the next raise, and a removed
+// handler's captures are released at once.
+TEST(EventTest, ListenersThatComeAndGoKeepTheirOrder) {
+    Event<> ev;
+    std::string calls;
+    auto listener = [&](char name) { return [&calls, name] { calls += name; }; };
+    ev.Subscribe(listener('a'));
+    EventHandle b = ev.Subscribe(listener('b'));
+    EventHandle c = ev.Subscribe(listener('c'));
+    ev.Unsubscribe(b);
+    ev.Subscribe(listener('d'));
+    ev.Raise();
+    EXPECT_EQ(calls, "acd");
+
+    ev.Unsubscribe(c);
+    auto held = std::make_shared<int>(0);
+    EventHandle late = 0;
+    EventHandle adder = ev.Subscribe([&, held] {
+        calls += 'x';
+        if (!late) {
+            late = ev.Subscribe(listener('e'));
+        }
+    });
+    calls.clear();
+    ev.Raise();
+    EXPECT_EQ(calls, "adx");
+    calls.clear();
+    ev.Raise();
+    EXPECT_EQ(calls, "adxe");
+
+    ev.Unsubscribe(adder);
+    EXPECT_EQ(held.use_count(), 1) << "the removed handler still holds what it captured";
+    EXPECT_EQ(ev.Count(), 3u);
 }
 
 TEST(RandomTest, BoundsAndRepeatability) {

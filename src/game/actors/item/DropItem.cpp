@@ -18,13 +18,24 @@
 namespace game {
 
 namespace {
-void Collect(engine::Transform& t, std::vector<engine::Ref<engine::Transform>>& out) {
+void Collect(engine::Transform& t, engine::RecycledVector<engine::Ref<engine::Transform>>& out) {
     if (!t.gameObject().activeSelf()) {
         return;
     }
     out.emplace_back(&t);
     for (engine::Transform* c : t.children()) {
         Collect(*c, out);
+    }
+}
+// Every particle system of the item, inactive ones too.
+void ReserveEffects(engine::GameObject& go) {
+    for (const auto& c : go.components()) {
+        if (auto* fx = dynamic_cast<engine::ParticleSystem*>(c.get())) {
+            fx->ReserveParticles();
+        }
+    }
+    for (engine::Transform* child : go.transform().children()) {
+        ReserveEffects(child->gameObject());
     }
 }
 }  // namespace
@@ -36,24 +47,15 @@ void DropItem::OnAwake() {
     Collect(transform(), childrenObjs);
     // Items are made anew for every one placed: their effects get their storage with them, so
     // the frame of a pick-up allocates nothing.
-    for (engine::ParticleSystem* fx : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        fx->ReserveParticles();
-    }
+    ReserveEffects(gameObject());
     CurrentState(STATE::NONE);
 }
 
 void DropItem::OnEnable() {
-    engine::Ref<DropItem> self(this);
-    playStateHandle_ = PlayEvents::OnChangePlayState.Subscribe([self](PlayState s) {
-        if (self) {
-            self->OnChangePlayState(s);
-        }
-    });
-    stopActionHandle_ = PlayEvents::OnChangeStopAction.Subscribe([self](bool stop) {
-        if (self) {
-            self->_stopAction = stop;
-        }
-    });
+    // Taken off both events in OnDisable, which runs before the item is destroyed. A bare
+    // pointer fits the handler's own storage, so a new item's subscription allocates nothing.
+    playStateHandle_ = PlayEvents::OnChangePlayState.Subscribe([this](PlayState s) { OnChangePlayState(s); });
+    stopActionHandle_ = PlayEvents::OnChangeStopAction.Subscribe([this](bool stop) { _stopAction = stop; });
 }
 
 void DropItem::OnDisable() {

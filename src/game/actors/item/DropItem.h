@@ -38,7 +38,7 @@ class DropItem : public StateMachines {
     bool _stopAction = false;
     bool _isDie = false;
     engine::Ref<engine::GameObject> ObjectImg;
-    std::vector<engine::Ref<engine::Transform>> childrenObjs;
+    engine::RecycledVector<engine::Ref<engine::Transform>> childrenObjs;
     int cost = 1;
     float attractSpeed = kAttractSpeed;
     EffectOnState fxOnState;

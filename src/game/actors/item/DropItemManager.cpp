@@ -106,7 +106,8 @@ DropItemManager::Draw DropItemManager::DrawKind() {
     if (!chance || roll > chance->probabilities) {
         return Draw::Failed;
     }
-    Itemprefab = GetPrefab(row ? row->itemName : std::string());
+    static const std::string kNoName;
+    Itemprefab = GetPrefab(row ? row->itemName : kNoName);
     if (!Itemprefab) {
         return Draw::Missing;
     }
@@ -121,8 +122,14 @@ DropItemManager::Draw DropItemManager::DrawKind() {
 }
 
 engine::Template DropItemManager::GetPrefab(const std::string& name) {
-    engine::Template t =
-        engine::Resources::Load(UtilFunctions::GetResourcesPath(GD::ASSETBUNDLE_DROPITEMS) + name);
+    // The path is put together in a kept buffer: a refill allocates nothing for it.
+    if (prefabPathGroup_ < 0) {
+        prefabPath_ = UtilFunctions::GetResourcesPath(GD::ASSETBUNDLE_DROPITEMS);
+        prefabPathGroup_ = static_cast<int>(prefabPath_.size());
+    }
+    prefabPath_.resize(static_cast<std::size_t>(prefabPathGroup_));
+    prefabPath_ += name;
+    engine::Template t = engine::Resources::Load(prefabPath_);
     if (!t) {
         engine::Log::Error("Can't find asset: {0}", name);
     }

@@ -105,6 +105,8 @@ class DropItemManager : public Singleton<DropItemManager> {
     static void TraceEffect(const char* kind, bool on);
     bool _isLoaded = false;
     bool refillGaveUpLogged_ = false;
+    std::string prefabPath_;    // "DropItems/" and the last name asked for
+    int prefabPathGroup_ = -1;  // length of the "DropItems/" part, -1 before the first
     std::vector<engine::GameObject*> found_;
 };
 
