@@ -23,6 +23,17 @@ struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
 
+    // Bullet's contact and pair-algorithm pools. Its default of 4,096 of each is 3.6 MB, filled in
+    // at start-up; a play keeps a few dozen and a crowd of 300 zombies about 700. Past the pool
+    // Bullet allocates each further one.
+    static constexpr int kPairPoolSize = 1024;
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = kPairPoolSize;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = kPairPoolSize;
+        return info;
+    }
+
     // Registration.
     void AddCollider(Collider& collider);
     void RemoveCollider(ColliderEntry& entry, bool quietExits);
@@ -61,7 +72,7 @@ struct PhysicsWorld::Impl {
     // object joins or leaves the world.
     const std::vector<const btCollisionObject*>& ObjectsOnLayers(std::uint32_t mask);
 
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{PoolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
