@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/audio/AudioDecoder.h"
@@ -39,6 +40,16 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& fi
         return nullptr;
     }
     return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(*decoded.samples)));
+}
+
+void AudioClip::ReleasePages(std::size_t beginByte, std::size_t endByte) const {
+    const std::size_t size = samples_.size_bytes();
+    endByte = std::min(endByte, size);
+    if (!mapped() || beginByte >= endByte) {
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples_.data());
+    ReleaseMappedPages(bytes + beginByte, bytes + endByte);
 }
 
 std::filesystem::path AudioClip::FindResource(std::string_view resourcePath) {

@@ -36,6 +36,11 @@ class AudioClip {
     std::size_t frames() const { return samples_.size() / kChannels; }
     // Length in seconds.
     double length() const { return static_cast<double>(frames()) / kFrequency; }
+    // Whether the samples are read straight from a mapped file.
+    bool mapped() const { return mapping_ != nullptr; }
+    // Lets a mapped clip's samples in the byte range [begin, end) leave memory (whole pages only);
+    // they are read from the file again when played again. Does nothing to a decoded clip.
+    void ReleasePages(std::size_t beginByte, std::size_t endByte) const;
 
   private:
     AudioClip(std::string name, std::vector<std::int16_t> samples);

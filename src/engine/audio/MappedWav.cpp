@@ -82,7 +82,29 @@ std::optional<MappedWav> MapMixFormatWav(const std::filesystem::path& file) {
         return std::nullopt;
     }
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes + offset);
+#if !defined(__EMSCRIPTEN__)
+    // Reading the header mapped its pages; a clip is mapped in as it plays. Small pages, so that
+    // a long file does not come in two megabytes at a time.
+    ::madvise(base, size, MADV_NOHUGEPAGE);
+    ::madvise(base, size, MADV_DONTNEED);
+#endif
     return MappedWav{std::move(mapping), {samples, length / sizeof(std::int16_t)}};
+}
+
+void ReleaseMappedPages(const void* begin, const void* end) {
+#if defined(__EMSCRIPTEN__)
+    // There a mapping is a copy in the program's heap, which cannot be handed back.
+    (void)begin;
+    (void)end;
+#else
+    static const auto kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) / kPage * kPage;
+    const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(end) / kPage * kPage;
+    if (from < to) {
+        // The mapping is private and never written, so its pages are the file's own.
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+#endif
 }
 
 }  // namespace engine

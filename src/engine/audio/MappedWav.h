@@ -20,4 +20,8 @@ struct MappedWav {
 // The mapped samples, or none when the file is not such a WAV (then it must be decoded).
 std::optional<MappedWav> MapMixFormatWav(const std::filesystem::path& file);
 
+// Takes the whole pages inside [begin, end) of a mapping made above out of the process's memory;
+// the next read maps them from the file again, unchanged.
+void ReleaseMappedPages(const void* begin, const void* end);
+
 }  // namespace engine

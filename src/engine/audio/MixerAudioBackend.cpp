@@ -10,16 +10,56 @@
 
 namespace engine {
 
+// Where the mixer is in a long mapped clip (a song), so that the pages it has played leave
+// memory instead of the whole song becoming resident as it plays. Written by the mixer thread
+// only, while the channel plays.
+struct PlayedPages {
+    const AudioClip* clip = nullptr;
+    std::size_t played = 0;    // bytes into the clip
+    std::size_t released = 0;  // bytes before this have been given back
+};
+
 struct MixerAudioBackend::Channel {
     std::uint64_t serial = 0;
     std::shared_ptr<const AudioClip> clip;  // keeps the samples alive while the mixer reads them
     Mix_Chunk chunk{};
+    PlayedPages pages;
 };
 
 namespace {
+
+// Clips from this size on (about 6 s) give back what they played.
+constexpr std::size_t kReleasedClipBytes = std::size_t{1} << 20;
+// Played bytes given back at once (about 1.5 s).
+constexpr std::size_t kReleaseStep = std::size_t{256} << 10;
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
+
+// A mixer effect that leaves the sound as it is and follows the play position: the mixer hands
+// it each stretch of the clip it mixes, in order, starting again at the clip's start on a loop.
+void FollowPlayed(int, void*, int len, void* udata) {
+    auto& pages = *static_cast<PlayedPages*>(udata);
+    const std::size_t size = pages.clip->samples().size_bytes();
+    pages.played += static_cast<std::size_t>(len);
+    if (pages.played >= size) {  // looped
+        pages.clip->ReleasePages(pages.released, size);
+        pages.played -= size;
+        pages.released = 0;
+    }
+    if (pages.played - pages.released >= kReleaseStep) {
+        pages.clip->ReleasePages(pages.released, pages.played);
+        pages.released = pages.played;
+    }
+}
+
+// The channel stopped or ended: none of the clip needs to stay.
+void ReleaseAll(int, void* udata) {
+    auto& pages = *static_cast<PlayedPages*>(udata);
+    pages.clip->ReleasePages(0, pages.clip->samples().size_bytes());
+}
+
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend() = default;
@@ -90,8 +130,18 @@ AudioVoice MixerAudioBackend::Start(std::shared_ptr<const AudioClip> clip, bool 
     channel.chunk.volume = MIX_MAX_VOLUME;
     channel.serial = nextSerial_++;
     Mix_Volume(index, MixerVolume(volume));
+    // Registered on the halted channel, so it sees the clip from its first sample; the mixer
+    // drops it when the channel stops or ends.
+    const bool follow = channel.clip->mapped() && channel.chunk.alen >= kReleasedClipBytes;
+    if (follow) {
+        channel.pages = PlayedPages{channel.clip.get()};
+        Mix_RegisterEffect(index, FollowPlayed, ReleaseAll, &channel.pages);
+    }
     if (Mix_PlayChannel(index, &channel.chunk, loop ? -1 : 0) < 0) {
         Log::Debug("MixerAudioBackend::Start() - {0}: {1}", channel.clip->name(), Mix_GetError());
+        if (follow) {
+            Mix_UnregisterAllEffects(index);
+        }
         channel.serial = 0;
         return {};
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,14 @@ std::vector<std::uint8_t> Wav(int channels, int rate, int bits, const std::vecto
     Put32(out, static_cast<std::uint32_t>(data.size()));
     out.insert(out.end(), data.begin(), data.end());
     return out;
+}
+
+// Writes `bytes` to `file` and loads it as a clip.
+std::shared_ptr<const AudioClip> LoadWritten(const std::filesystem::path& file,
+                                             const std::vector<std::uint8_t>& bytes, const char* name) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return AudioClip::Load(file, name);
 }
 
 TEST(AudioDecoder, StereoAtTheMixingRatePassesThroughUnchanged) {
@@ -128,17 +137,70 @@ TEST(AudioClip, MixFormatFilesArePlayedFromTheFileAndOthersDecoded) {
         {"mono, decoded", Wav(1, 44100, 16, data), 6},
     };
     for (const Case& c : cases) {
-        auto file = dir / "clip.wav";
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(c.bytes.data()),
-                   static_cast<std::streamsize>(c.bytes.size()));
-        auto clip = AudioClip::Load(file, c.name);
-        std::filesystem::remove(file);  // a mapped clip keeps its pages
+        auto clip = LoadWritten(dir / "clip.wav", c.bytes, c.name);
+        std::filesystem::remove(dir / "clip.wav");  // a mapped clip keeps its pages
         ASSERT_NE(clip, nullptr) << c.name;
         EXPECT_EQ(clip->frames(), c.frames) << c.name;
         if (c.frames == 3) {
             EXPECT_EQ(std::vector<std::int16_t>(clip->samples().begin(), clip->samples().end()), samples)
                 << c.name;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Resident kilobytes of the mapping that holds `address`, from /proc/self/smaps.
+long ResidentKb(const void* address) {
+    std::ifstream smaps("/proc/self/smaps");
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    bool inside = false;
+    for (std::string line; std::getline(smaps, line);) {
+        unsigned long lo = 0, hi = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &lo, &hi) == 2) {  // a mapping's first line
+            inside = at >= lo && at < hi;
+        } else if (inside && line.rfind("Rss:", 0) == 0) {
+            return std::stol(line.substr(4));
+        }
+    }
+    return -1;
+}
+
+TEST(AudioClip, ReleasedPagesOfAMappedClipLeaveMemoryAndReadBackTheSame) {
+    auto dir = std::filesystem::temp_directory_path() / "horde_audio_clip_release_test";
+    std::filesystem::create_directories(dir);
+    std::vector<std::int16_t> samples(1 << 19);  // 1 MB
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(i * 7919);
+    }
+    std::vector<std::uint8_t> data(samples.size() * 2);
+    std::memcpy(data.data(), samples.data(), data.size());
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool mapped;
+    };
+    const Case cases[] = {
+        {"stereo 44.1 kHz, mapped", Wav(2, 44100, 16, data), true},
+        {"mono, decoded", Wav(1, 44100, 16, data), false},
+    };
+    for (const Case& c : cases) {
+        auto clip = LoadWritten(dir / "clip.wav", c.bytes, c.name);
+        ASSERT_NE(clip, nullptr) << c.name;
+        ASSERT_EQ(clip->mapped(), c.mapped) << c.name;
+        const std::vector<std::int16_t> before(clip->samples().begin(), clip->samples().end());
+        const std::size_t bytes = clip->samples().size_bytes();
+        const long touched = ResidentKb(clip->samples().data());
+        clip->ReleasePages(0, bytes / 2);
+        if (c.mapped) {
+            EXPECT_GT(touched, 900) << c.name;
+            EXPECT_LT(ResidentKb(clip->samples().data() + clip->samples().size() - 1), touched - 400)
+                << c.name;
+        }
+        clip->ReleasePages(0, bytes);
+        EXPECT_EQ(std::vector<std::int16_t>(clip->samples().begin(), clip->samples().end()), before)
+            << c.name;
+        if (c.mapped) {
+            EXPECT_EQ(before, samples) << c.name;
         }
     }
     std::filesystem::remove_all(dir);
