@@ -178,6 +178,10 @@ int Text::shownFontSize() const {
     return static_cast<int>(std::lround(c.pixelSize / c.scale));
 }
 
+int Text::shownPixelSize() const {
+    return Layout().pixelSize;
+}
+
 int Text::lineCount() const {
     return Layout().layout.lineCount;
 }

@@ -63,6 +63,8 @@ class Text : public Graphic {
     float preferredHeight() const;
     // The size used by the last layout (differs from fontSize with best fit).
     int shownFontSize() const;
+    // The glyphs' size on the screen in pixels, as last laid out.
+    int shownPixelSize() const;
     int lineCount() const;
 
     void Populate(UIMesh& mesh) const override;

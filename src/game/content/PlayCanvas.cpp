@@ -57,9 +57,9 @@ engine::ui::Text* Title(Transform* parent, const Layout& l, int size) {
 // the middle of the canvas's height), the two clear of each other in the narrowest landscape
 // canvas (1024 units).
 constexpr float kEdge = 24.f;
-constexpr float kRightColumnWidth = 340.f;
+constexpr float kRightColumnWidth = 330.f;
+constexpr float kLeftColumnWidth = 640.f;
 Layout LeftColumn(float y, float w, float h) {
-    constexpr float kLeftColumnWidth = 620.f;
     return Layout{{0.f, 0.5f}, {0.f, 0.5f}, {0.5f, 0.5f}, {kEdge + kLeftColumnWidth * 0.5f, y}, {w, h}};
 }
 Layout RightColumn(float y, float h) {
@@ -134,7 +134,7 @@ StartMenu* BuildStartMenu(Transform* canvas) {
     Transform* t = &root->transform();
     GameObject* title = ui::Node(t, "TitleGroup", Layout::At(0.5f, 1.f, 0.f, -260.f, 660.f, 240.f));
     // Landscape: the title and the stage on the left, the buttons in a column on the right.
-    ui::Landscape(*title, LeftColumn(170.f, 620.f, 220.f));
+    ui::Landscape(*title, LeftColumn(170.f, kLeftColumnWidth, 220.f));
     menu->goTitle = title;
     engine::ui::Image* badge =
         ui::Panel(&title->transform(), "TitleImg", Layout::Fill(), Color(0.08f, 0.09f, 0.1f, 0.75f));
@@ -304,7 +304,9 @@ UIFinishMenu* BuildFinishMenu(Transform* canvas) {
     GameObject* root = ui::Node(canvas, "FinishMenu",
                                 Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.f}, {0.f, 430.f}, {620.f, 0.f}});
     // Landscape: on the left under the gear, beside the start menu's column of buttons.
-    ui::Landscape(*root, Layout{{0.f, 1.f}, {0.f, 1.f}, {0.5f, 1.f}, {kEdge + 310.f, -116.f}, {620.f, 0.f}});
+    ui::Landscape(
+        *root,
+        Layout{{0.f, 1.f}, {0.f, 1.f}, {0.5f, 1.f}, {kEdge + kLeftColumnWidth * 0.5f, -116.f}, {620.f, 0.f}});
     engine::ui::Image* back =
         ui::Panel(&root->transform(), "Back",
                   Layout{{0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, 0.f}}, pal::kPanel);
