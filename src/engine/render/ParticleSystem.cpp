@@ -263,6 +263,9 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
+    if (!playing_ && count_ == 0) {
+        return;  // a stopped effect (most of a horde's) has nothing to move or count
+    }
     if (visibility::MaySee(transform().position(), cullRadius)) {
         Simulate(Time::deltaTime());
     } else {
