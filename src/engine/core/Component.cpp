@@ -74,6 +74,24 @@ bool Component::IsRoutineRunning(RoutineHandle handle) const {
     return gameObject_ && gameObject_->scene().routines().IsRunning(handle);
 }
 
+void Component::SkipFrameCallback(std::uint8_t pass) {
+    if (gameObject_ && behaviourIndex_ != SIZE_MAX) {
+        gameObject_->scene().SkipBehaviour(behaviourIndex_, pass);
+    }
+}
+void Component::Update() {
+    SkipFrameCallback(Scene::kSkipUpdate);
+}
+void Component::LateUpdate() {
+    SkipFrameCallback(Scene::kSkipLateUpdate);
+}
+void Component::FixedUpdate() {
+    SkipFrameCallback(Scene::kSkipFixedUpdate);
+}
+void Component::OnGUI() {
+    SkipFrameCallback(Scene::kSkipGUI);
+}
+
 void Component::OnTriggerEnter(Collider& /*other*/) {
     contactEvents_ &= ~kTriggerEnter;
 }

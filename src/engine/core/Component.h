@@ -52,10 +52,13 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
-    virtual void OnGUI() {}
+    // The base versions of the four frame callbacks do nothing and tell the scene, which then
+    // stops calling them on this component: a horde's effects and animations have an Update
+    // but no late, fixed or GUI work, and each skipped call is a cold object not read.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
+    virtual void OnGUI();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Contact callbacks. The base versions do nothing and note that this component does not
@@ -106,6 +109,8 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Scene;
+    void SkipFrameCallback(std::uint8_t pass);
+
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     bool enabled_ = true;

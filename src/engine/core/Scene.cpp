@@ -73,6 +73,7 @@ void Scene::RegisterComponent(Component* c) {
     if (c->ReceivesFrameCallbacks()) {
         c->behaviourIndex_ = behaviours_.size();
         behaviours_.push_back(c);
+        behaviourSkips_.push_back(0);
     }
     if (!construction_.empty()) {
         c->constructing_ = true;
@@ -285,6 +286,9 @@ std::size_t Scene::ObjectCount() const {
 void Scene::RunFixedUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (behaviourSkips_[i] & kSkipFixedUpdate) {
+            continue;
+        }
         Component* c = behaviours_[i];
         if (c && c->enabledCalled_ && c->started_) {
             c->FixedUpdate();
@@ -311,6 +315,9 @@ void Scene::RunStart() {
 void Scene::RunUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (behaviourSkips_[i] & kSkipUpdate) {
+            continue;
+        }
         Component* c = behaviours_[i];
         if (c && c->enabledCalled_ && c->started_) {
             c->Update();
@@ -321,6 +328,9 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (behaviourSkips_[i] & kSkipLateUpdate) {
+            continue;
+        }
         Component* c = behaviours_[i];
         if (c && c->enabledCalled_ && c->started_) {
             c->LateUpdate();
@@ -331,6 +341,9 @@ void Scene::RunLateUpdate() {
 void Scene::RunGUI() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (behaviourSkips_[i] & kSkipGUI) {
+            continue;
+        }
         Component* c = behaviours_[i];
         if (c && c->enabledCalled_ && c->useGUILayout_) {
             c->OnGUI();
@@ -460,10 +473,17 @@ void Scene::CompactLists() {
     if (!listsDirty_) {
         return;
     }
-    std::erase(behaviours_, nullptr);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        behaviours_[i]->behaviourIndex_ = i;
+        if (Component* c = behaviours_[i]) {
+            c->behaviourIndex_ = kept;
+            behaviours_[kept] = c;
+            behaviourSkips_[kept] = behaviourSkips_[i];
+            ++kept;
+        }
     }
+    behaviours_.resize(kept);
+    behaviourSkips_.resize(kept);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& g) { return g == nullptr; });
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         objects_[i]->sceneIndex_ = i;

@@ -112,6 +112,16 @@ class Scene {
     friend class GameObject;
     friend class Component;
 
+    // Frame passes a behaviour is left out of, once its callback for the pass showed it has
+    // none (see Component::Update).
+    enum SkipBits : std::uint8_t {
+        kSkipUpdate = 1 << 0,
+        kSkipLateUpdate = 1 << 1,
+        kSkipFixedUpdate = 1 << 2,
+        kSkipGUI = 1 << 3,
+    };
+    void SkipBehaviour(std::size_t index, std::uint8_t pass) { behaviourSkips_[index] |= pass; }
+
     void RegisterComponent(Component* component);
     void ActivateComponent(Component* component);
     void DeactivateComponent(Component* component);
@@ -133,6 +143,7 @@ class Scene {
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;
+    std::vector<std::uint8_t> behaviourSkips_;  // one per behaviour: SkipBits
     std::vector<Component*> startQueue_;
     std::vector<RecycledVector<Component*>> construction_;
     std::vector<PendingDestroy> pendingDestroy_;
