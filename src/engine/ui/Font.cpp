@@ -278,13 +278,14 @@ const GlyphQuad& Font::Rasterize(char32_t cp, int pixelSize, FontStyle style, in
             const int h = y1 - y0 + 1;
             GlyphAtlas::Slot slot = impl_->atlas.Allocate(w, h);
             if (slot.page) {
-                std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(w) * h * 4, 255);
+                // White, with the coverage in alpha.
+                std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(w) * h * 2, 255);
                 for (int y = 0; y < h; ++y) {
                     for (int x = 0; x < w; ++x) {
-                        bitmap[(static_cast<std::size_t>(y) * w + x) * 4 + 3] = alphaAt(x0 + x, y0 + y);
+                        bitmap[(static_cast<std::size_t>(y) * w + x) * 2 + 1] = alphaAt(x0 + x, y0 + y);
                     }
                 }
-                slot.page->Blit(slot.x, slot.y, w, h, bitmap.data(), w * 4);
+                slot.page->Blit(slot.x, slot.y, w, h, bitmap.data(), w * 2);
                 // The surface's pen sits right of any overhang; an outline grows it on every side.
                 quad.page = slot.page;
                 quad.offsetX = x0 - std::max(0, -minx) - outline;

@@ -37,7 +37,7 @@ GlyphAtlas::Slot GlyphAtlas::Allocate(int width, int height) {
             return slot;
         }
     }
-    auto page = std::make_shared<Texture2D>(kPageSize, kPageSize);
+    auto page = std::make_shared<Texture2D>(kPageSize, kPageSize, TextureFormat::GreyAlpha8);
     page->SetName("glyphs-" + std::to_string(pages_.size()));
     pages_.push_back(page);
     layout_.emplace_back();

@@ -1,6 +1,6 @@
 #pragma once
-// Glyph bitmaps packed into 1024 x 1024 RGBA pages (white with the coverage in alpha), shelf
-// by shelf; a new page opens when one is full.
+// Glyph bitmaps packed into 1024 x 1024 grey-and-alpha pages (white with the coverage in alpha,
+// clear around each glyph), shelf by shelf; a new page opens when one is full.
 
 #include <memory>
 #include <vector>

@@ -11,10 +11,11 @@ std::uint8_t ToByte(float v) {
 }
 }  // namespace
 
-Texture2D::Texture2D(int width, int height)
+Texture2D::Texture2D(int width, int height, TextureFormat format)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {
+      format_(format),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * bytesPerPixel(), 0) {
     dirtyY1_ = height_;
 }
 
@@ -28,7 +29,10 @@ Color Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return Color::Clear();
     }
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel()];
+    if (format_ == TextureFormat::GreyAlpha8) {
+        return Color(p[0] / 255.f, p[0] / 255.f, p[0] / 255.f, p[1] / 255.f);
+    }
     return Color(p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f);
 }
 
@@ -36,15 +40,20 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
-    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-    p[0] = ToByte(c.r);
-    p[1] = ToByte(c.g);
-    p[2] = ToByte(c.b);
-    p[3] = ToByte(c.a);
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel()];
+    if (format_ == TextureFormat::GreyAlpha8) {
+        p[0] = ToByte((c.r + c.g + c.b) / 3.f);
+        p[1] = ToByte(c.a);
+    } else {
+        p[0] = ToByte(c.r);
+        p[1] = ToByte(c.g);
+        p[2] = ToByte(c.b);
+        p[3] = ToByte(c.a);
+    }
     MarkChanged(y, y + 1);
 }
 
-void Texture2D::Blit(int x, int y, int width, int height, const std::uint8_t* rgba, int pitch) {
+void Texture2D::Blit(int x, int y, int width, int height, const std::uint8_t* pixels, int pitch) {
     int x0 = std::max(x, 0);
     int y0 = std::max(y, 0);
     int x1 = std::min(x + width, width_);
@@ -52,10 +61,11 @@ void Texture2D::Blit(int x, int y, int width, int height, const std::uint8_t* rg
     if (x0 >= x1 || y0 >= y1) {
         return;
     }
+    const int bpp = bytesPerPixel();
     for (int row = y0; row < y1; ++row) {
-        const std::uint8_t* src = rgba + static_cast<std::size_t>(row - y) * pitch + (x0 - x) * 4;
-        std::memcpy(&pixels_[(static_cast<std::size_t>(row) * width_ + x0) * 4], src,
-                    static_cast<std::size_t>(x1 - x0) * 4);
+        const std::uint8_t* src = pixels + static_cast<std::size_t>(row - y) * pitch + (x0 - x) * bpp;
+        std::memcpy(&pixels_[(static_cast<std::size_t>(row) * width_ + x0) * bpp], src,
+                    static_cast<std::size_t>(x1 - x0) * bpp);
     }
     MarkChanged(y0, y1);
 }

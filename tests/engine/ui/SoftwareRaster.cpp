@@ -12,8 +12,8 @@ Vector4 Sample(const Texture2D* t, const Vector2& uv) {
     }
     int x = std::clamp(static_cast<int>(uv.x * t->width()), 0, t->width() - 1);
     int y = std::clamp(static_cast<int>(uv.y * t->height()), 0, t->height() - 1);
-    const std::uint8_t* p = t->data() + (static_cast<std::size_t>(y) * t->width() + x) * 4;
-    return Vector4(p[0], p[1], p[2], p[3]) / 255.f;
+    const Color c = t->GetPixel(x, y);
+    return Vector4(c.r, c.g, c.b, c.a);
 }
 
 Vector4 ColorOf(const UIVertex& v) {

@@ -31,6 +31,35 @@ void main() {
 }
 )";
 
+struct PixelLayout {
+    GLint internalFormat;
+    GLenum format;
+};
+
+// Grey and alpha: two channels, read as grey, grey, grey, alpha. Desktop GL keeps them as red and
+// green with a swizzle; ES 3.0 (WebGL 2, which has no swizzle) has luminance-alpha for this.
+PixelLayout LayoutOf(const ui::Texture2D& texture) {
+    if (texture.format() == ui::TextureFormat::GreyAlpha8) {
+#if defined(HORDE_GLES)
+        return {GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA};
+#else
+        return {GL_RG8, GL_RG};
+#endif
+    }
+    return {GL_RGBA8, GL_RGBA};
+}
+
+void SetSwizzle(const ui::Texture2D& texture) {
+#if !defined(HORDE_GLES)
+    if (texture.format() == ui::TextureFormat::GreyAlpha8) {
+        const GLint greyAlpha[] = {GL_RED, GL_RED, GL_RED, GL_GREEN};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, greyAlpha);
+    }
+#else
+    (void)texture;
+#endif
+}
+
 // A texture's GL name, freed through the garbage queue when the texture dies.
 struct GpuTexture {
     unsigned name = 0;
@@ -107,15 +136,19 @@ unsigned UiPass::Bind(const ui::Texture2D* texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture->data());
+        const PixelLayout layout = LayoutOf(*texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, layout.internalFormat, texture->width(), texture->height(), 0,
+                     layout.format, GL_UNSIGNED_BYTE, texture->data());
+        SetSwizzle(*texture);
     } else if (slot.version != texture->version()) {
         // Only the rows that changed (new glyphs in an atlas page).
         int y0 = texture->changedRowBegin();
         int y1 = texture->changedRowEnd();
         if (y0 < y1) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, texture->width(), y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE,
-                            texture->data() + static_cast<std::size_t>(y0) * texture->width() * 4);
+            glTexSubImage2D(
+                GL_TEXTURE_2D, 0, 0, y0, texture->width(), y1 - y0, LayoutOf(*texture).format,
+                GL_UNSIGNED_BYTE,
+                texture->data() + static_cast<std::size_t>(y0) * texture->width() * texture->bytesPerPixel());
         }
     }
     slot.version = texture->version();
