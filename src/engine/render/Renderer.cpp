@@ -20,6 +20,7 @@
 #include "engine/render/gl/GuiPass.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/ParticlePass.h"
+#include "engine/render/gl/PassTimers.h"
 #include "engine/render/gl/PostProcess.h"
 #include "engine/render/gl/Shader.h"
 #include "engine/render/gl/Shaders.h"
@@ -33,6 +34,11 @@ namespace {
 Vector3 Linear(const Color& c, float scale = 1.f) {
     return Vector3(c.r * c.r, c.g * c.g, c.b * c.b) * scale;
 }
+
+// The depth buffers share their words with an 8-bit stencil that nothing uses. Clearing the
+// stencil with the depth lets a software rasteriser fill whole words, instead of reading each
+// one back to keep its stencil byte.
+constexpr GLbitfield kDepthClear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
 void SetVector(int location, const Vector3& v) {
     glUniform3f(location, v.x, v.y, v.z);
@@ -95,6 +101,7 @@ struct Renderer::Impl {
     detail::GuiPass gui;
     detail::UiPass ui;
     detail::FrameTarget capture;
+    detail::PassTimers timers;
     // The screen cameras' picture below the window's size, stretched over it before the UI.
     detail::FrameTarget scene;
     RenderScale scale;
@@ -177,12 +184,14 @@ void Renderer::Impl::RenderShadows() {
     }
     lightViewProjection = shadow.Fit(light->direction(), ShadowFocus(focusCamera, settings.shadowDistance),
                                      settings.shadowDistance);
+    timers.Begin(RenderPass::Shadow);
     shadow.BeginDepthPass();
     depth.Use();
     glUniformMatrix4fv(depthLightViewProjection, 1, GL_FALSE, &lightViewProjection[0][0]);
     meshes.DrawShadowCasters(lightViewProjection, light->direction(),
                              1.f / std::max(shadow.texelWorldSize(), 1e-4f));
     shadow.EndDepthPass();
+    timers.End();
 }
 
 void Renderer::Impl::DrawScene(const Camera& camera) {
@@ -221,7 +230,9 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
                             : viewportHeight / (2.f * std::tan(camera.fieldOfView * 0.5f * math::kDeg2Rad)),
         camera.orthographic};
     const Vector4 viewpoint = camera.orthographic ? Vector4(-t.forward(), 0.f) : Vector4(eye, 1.f);
+    timers.Begin(RenderPass::Meshes);
     meshes.DrawView(viewProjection, eye, viewpoint, camera.cullingMask, lod);
+    timers.Begin(RenderPass::Particles);
 
     particle.Use();
     glUniformMatrix4fv(particleU.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
@@ -229,6 +240,7 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
     SetVector(particleU.cameraUp, t.up());
     glUniform4f(particleU.fogPlane, fog.x, fog.y, fog.z, fog.w);
     particles.Draw(camera.cullingMask);
+    timers.End();
 }
 
 std::optional<Renderer::Impl::Drawn> Renderer::Impl::RenderCamera(Camera& camera) {
@@ -262,10 +274,10 @@ std::optional<Renderer::Impl::Drawn> Renderer::Impl::RenderCamera(Camera& camera
     glClearColor(bg.r, bg.g, bg.b, 1.f);
     switch (camera.clearFlags) {
         case CameraClearFlags::SolidColor:
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
             break;
         case CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            glClear(kDepthClear);
             break;
         case CameraClearFlags::Nothing:
             break;
@@ -283,7 +295,9 @@ void Renderer::Impl::BlurPart(const Drawn& d) {
     int by = std::clamp(static_cast<int>(std::lround(part.y * d.h)), 0, d.h);
     int bw = std::clamp(static_cast<int>(std::lround(part.width * d.w)), 0, d.w - bx);
     int bh = std::clamp(static_cast<int>(std::lround(part.height * d.h)), 0, d.h - by);
+    timers.Begin(RenderPass::Post);
     post.BlurRegion(d.framebuffer, d.x + bx, d.y + by, bw, bh, d.camera->blurIterations);
+    timers.End();
 }
 
 void Renderer::Impl::RenderCameras() {
@@ -343,20 +357,23 @@ bool Renderer::Impl::BeginScaledScene() {
     glViewport(0, 0, sw, sh);
     glDepthMask(GL_TRUE);
     glClearColor(fog.r, fog.g, fog.b, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
     return true;
 }
 
 // World-space canvases belong to the scene (they are depth tested against it): drawn into the
 // small picture, which is then stretched over the window.
 void Renderer::Impl::PresentScaledScene() {
+    timers.Begin(RenderPass::Ui);
     ui.DrawWorld(scene.framebuffer, scene.width, scene.height, Camera::main());
+    timers.Begin(RenderPass::Post);
     glDisable(GL_SCISSOR_TEST);  // blits honour the scissor
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, window.screenWidth(), window.screenHeight(),
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    timers.End();
 }
 
 void Renderer::Impl::Capture() {
@@ -403,6 +420,7 @@ void Renderer::OnShutdown() {
         impl_->post.Release();
         impl_->capture.Release();
         impl_->scene.Release();
+        impl_->timers.SetEnabled(false);
         detail::GpuGarbage::EndGeneration();
         impl_->generation = -1;
     }
@@ -434,7 +452,7 @@ void Renderer::OnRender() {
     if (r.cameras.empty()) {
         const Color& fog = RenderSettings::Current().fogColor;
         glClearColor(fog.r, fog.g, fog.b, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | kDepthClear);
     }
     r.scaled = !r.cameras.empty() && r.BeginScaledScene();
     r.RenderCameras();
@@ -442,10 +460,13 @@ void Renderer::OnRender() {
     if (r.scaled) {
         r.ui.ResetCounters();
         r.PresentScaledScene();
+        r.timers.Begin(RenderPass::Ui);
         r.ui.DrawScreen(r.window.screenWidth(), r.window.screenHeight());
     } else {
+        r.timers.Begin(RenderPass::Ui);
         r.ui.Draw(r.window.screenWidth(), r.window.screenHeight(), Camera::main());
     }
+    r.timers.End();
     r.stats.objects = r.meshes.objectCount();
     r.stats.drawCalls = r.meshes.drawCalls();
     r.stats.triangles = r.meshes.triangles();
@@ -468,6 +489,7 @@ void Renderer::OnPresent() {
     if (r.finishEachFrame) {
         glFinish();
     }
+    r.timers.EndFrame();
     if (r.ok) {
         const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - r.frameStart;
         r.scale.RecordFrame(took.count());
@@ -480,6 +502,14 @@ void Renderer::SetKeepLastFrame(bool on) {
 
 void Renderer::SetFinishEachFrame(bool on) {
     impl_->finishEachFrame = on;
+}
+
+bool Renderer::SetTimePasses(bool on) {
+    return impl_->ok && impl_->timers.SetEnabled(on);
+}
+
+const PassTimes& Renderer::passTimes() const {
+    return impl_->timers.latest();
 }
 
 bool Renderer::ReadLastFrame(PixelImage& out) {

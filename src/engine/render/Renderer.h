@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/Module.h"
+#include "engine/render/PassTimes.h"
 #include "engine/render/RenderScale.h"
 #include "engine/render/Screenshot.h"
 
@@ -41,6 +42,10 @@ class Renderer : public Module {
     bool SaveLastFrame(const std::string& path);
     // Waits for the GPU after each frame (timed runs measure the whole frame).
     void SetFinishEachFrame(bool on);
+    // Times the passes on the GPU (see PassTimes); false when the driver has no timer queries.
+    bool SetTimePasses(bool on);
+    // The latest frame whose pass times have come back (a few frames behind the one drawn).
+    const PassTimes& passTimes() const;
 
     const RenderStats& stats() const;
 

@@ -50,6 +50,13 @@ std::uint32_t UIMesh::AddVertex(const Vector2& local, const Vector2& uv, const C
 }
 
 void UIMesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    // A triangle clear at every corner is clear all over and changes no pixel: left out, as the
+    // rasteriser would still blend each of its pixels (an invisible panel can cover half the
+    // screen). Hit tests do not read the draw list.
+    const std::vector<UIVertex>& v = list_.vertices;
+    if ((v[a].a | v[b].a | v[c].a) == 0) {
+        return;
+    }
     UIDrawCommand& cmd = Current();
     list_.indices.push_back(a);
     list_.indices.push_back(b);
