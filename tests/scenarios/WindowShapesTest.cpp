@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/MenuNavigation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -135,6 +137,8 @@ struct Screen {
 class WindowShapes : public ::testing::Test {
   protected:
     std::unique_ptr<GameHarness> game;
+    // Places no text or button may cover (where the minimap is drawn).
+    std::vector<const engine::ui::RectTransform*> keepClear;
 
     UIPlayManager& ui() { return *UIPlayManager::Instance(); }
 
@@ -194,6 +198,10 @@ class WindowShapes : public ::testing::Test {
             s.textRects[path] = r;
             EXPECT_TRUE(Inside(r, window)) << path << " \"" << text->text() << "\" leaves the window";
             EXPECT_TRUE(Inside(r, panel)) << path << " \"" << text->text() << "\" leaves its panel";
+            for (const engine::ui::RectTransform* clear : keepClear) {
+                EXPECT_TRUE(Empty(Intersect(Glyphs(*text, r), clear->worldRect())))
+                    << path << " \"" << text->text() << "\" covers " << clear->gameObject().name();
+            }
         }
         // The glyphs of texts of different groups do not cross (a group's own texts may share
         // its rectangle).
@@ -214,6 +222,15 @@ class WindowShapes : public ::testing::Test {
             }
             shown.push_back(text);
         }
+        for (const engine::ui::RectTransform* clear : keepClear) {
+            for (engine::ui::Image* image : root.GetComponentsInChildren<engine::ui::Image>()) {
+                const auto& rt = static_cast<const engine::ui::RectTransform&>(image->transform());
+                if (image->isActiveAndEnabled() && image->color().a > 0.f && &rt != clear) {
+                    EXPECT_TRUE(Empty(Intersect(Shown(rt), clear->worldRect())))
+                        << PathOf(image->gameObject(), root) << " covers " << clear->gameObject().name();
+                }
+            }
+        }
         std::vector<engine::ui::Button*> buttons;
         engine::ui::EventSystem* events = engine::ui::EventSystem::current();
         for (engine::ui::Button* b : root.GetComponentsInChildren<engine::ui::Button>()) {
@@ -228,6 +245,10 @@ class WindowShapes : public ::testing::Test {
             const engine::Vector2 centre(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
             if (events && b->IsInteractable()) {
                 EXPECT_EQ(events->PressTargetAt(centre), &b->gameObject()) << path << ": a tap at its centre";
+            }
+            for (const engine::ui::RectTransform* clear : keepClear) {
+                EXPECT_TRUE(Empty(Intersect(r, clear->worldRect())))
+                    << path << " covers " << clear->gameObject().name();
             }
             for (engine::ui::Button* other : buttons) {
                 const Rect o = Shown(static_cast<const engine::ui::RectTransform&>(other->transform()));
@@ -286,6 +307,20 @@ class WindowShapes : public ::testing::Test {
         return w ? w->gameObject() : modal.gameObject();
     }
     const engine::GameObject& PlayCanvas() { return ui().gameObject(); }
+    // A lobby panel opened by its start-menu button, then its modal box opened by `openBox`.
+    template <class Box>
+    void CheckPanelAndItsBox(engine::ui::Button& open, UILobbyPanel& panel, Box& box,
+                             const std::function<void()>& openBox) {
+        open.Press();
+        game->RunSeconds(0.5);
+        ASSERT_TRUE(panel.IsShown());
+        CheckEveryShape(*panel.frame, RectOf(panel.frame.get()));
+        openBox();
+        game->RunSeconds(0.3);
+        ASSERT_TRUE(box.IsShown());
+        const engine::GameObject& window = Window(box);
+        CheckEveryShape(window, RectOf(&window));
+    }
 };
 
 TEST_F(WindowShapes, StartMenu) {
@@ -303,34 +338,21 @@ TEST_F(WindowShapes, DailyReward) {
 TEST_F(WindowShapes, CharacterSelectAndItsPurchaseBox) {
     BootToHome();
     UserDataManager::IncreaseGold(5000);
-    ui().startMenu->chaSelectBtn->Press();
-    game->RunSeconds(0.5);
     UIChaSelect& select = *ui().chaSelect;
-    ASSERT_TRUE(select.IsShown());
-    CheckEveryShape(*select.frame, RectOf(select.frame.get()));
-    select.chaScroll->units.at(1)->buyButton->Press();
-    game->RunSeconds(0.3);
-    ASSERT_TRUE(select.messagebox->IsShown());
-    const engine::GameObject& box = Window(*select.messagebox);
-    CheckEveryShape(box, RectOf(&box));
+    CheckPanelAndItsBox(*ui().startMenu->chaSelectBtn, select, *select.messagebox,
+                        [&] { select.chaScroll->units.at(1)->buyButton->Press(); });
 }
 
 TEST_F(WindowShapes, ModeSelectAndItsConfirmation) {
     BootToHome();
-    ui().startMenu->missionBtnHome->Press();
-    game->RunSeconds(0.5);
     UIModeSelect& select = *ui().modeselect;
-    ASSERT_TRUE(select.IsShown());
-    CheckEveryShape(*select.frame, RectOf(select.frame.get()));
-    for (auto& unit : select.modeScroll->units) {
-        if (unit->CurrModeID() == static_cast<int>(GD::PLAY_MODE::SURVIVAL)) {
-            unit->SelectButton->Press();
+    CheckPanelAndItsBox(*ui().startMenu->missionBtnHome, select, *select.messagebox, [&] {
+        for (auto& unit : select.modeScroll->units) {
+            if (unit->CurrModeID() == static_cast<int>(GD::PLAY_MODE::SURVIVAL)) {
+                unit->SelectButton->Press();
+            }
         }
-    }
-    game->RunSeconds(0.3);
-    ASSERT_TRUE(select.messagebox->IsShown());
-    const engine::GameObject& box = Window(*select.messagebox);
-    CheckEveryShape(box, RectOf(&box));
+    });
 }
 
 TEST_F(WindowShapes, SettingsLeaderboardAchievementsAndQuit) {
@@ -385,7 +407,17 @@ TEST_F(WindowShapes, Tutorial) {
 
 TEST_F(WindowShapes, PlayHudAndPause) {
     BootToPlay();
+    // With a pick-up's caption and the boss count showing too.
+    ui().ShowItemCaption(static_cast<int>(GD::ITEM::ELECTRIONICSHOCK));
+    ui().ShowBossLifeInfo();
+    ui().SetBossLifeInit(10);
+    ui().SetBossMissionCount(3);
+    game->RunSeconds(0.2);
+    engine::Transform* minimap = PlayCanvas().transform().Find("MinimapArea");
+    ASSERT_NE(minimap, nullptr);
+    keepClear = {RectOf(&minimap->gameObject())};
     CheckEveryShape(PlayCanvas(), nullptr);
+    keepClear.clear();
     ui().topMenu->OpenPauseSettingMenu();
     game->RunSeconds(0.3);
     ASSERT_TRUE(ui().IsPauseMenuShown());

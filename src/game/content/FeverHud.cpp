@@ -20,9 +20,18 @@ namespace pal = ui::palette;
 constexpr float kButtonSize = 168.f;
 constexpr float kRingSize = 214.f;
 const engine::Vector2 kCentreFromCorner{-118.f, 430.f};
+// Landscape: lower, so the ring stays under the minimap.
+const engine::Vector2 kLandscapeCentreFromCorner{-118.f, 200.f};
 
 Layout AtButton(float size) {
     return Layout{{1.f, 0.f}, {1.f, 0.f}, {0.5f, 0.5f}, kCentreFromCorner, {size, size}};
+}
+
+// The button's place, and in landscape its lower one.
+void PlaceAtButton(GameObject& go, float size) {
+    const Layout l = AtButton(size);
+    ui::RectOf(go).SetLayout(l.anchorMin, l.anchorMax, l.pivot, l.position, l.size);
+    ui::Landscape(go, Layout{l.anchorMin, l.anchorMax, l.pivot, kLandscapeCentreFromCorner, l.size});
 }
 
 engine::ui::Image* Disc(engine::Transform* parent, const char* name, const Layout& l, SpriteShape shape,
@@ -34,9 +43,8 @@ engine::ui::Image* Disc(engine::Transform* parent, const char* name, const Layou
 
 void BuildSlot(GameObject& root) {
     root.SetTag("FEVERBUTTON");
-    auto* rt = root.UseTransform<engine::ui::RectTransform>();
-    const Layout l = AtButton(kButtonSize);
-    rt->SetLayout(l.anchorMin, l.anchorMax, l.pivot, l.position, l.size);
+    root.UseTransform<engine::ui::RectTransform>();
+    PlaceAtButton(root, kButtonSize);
     // The dark disc takes every touch on the button, usable or not, so none reaches the joystick.
     auto* frame = root.AddComponent<engine::ui::Image>();
     frame->SetSprite(engine::ui::ShapeSprites::Get(SpriteShape::Circle));
@@ -91,6 +99,7 @@ void RegisterFeverButtonTemplate() {
 
 FeverGuage* BuildFeverGuage(engine::Transform* canvas) {
     GameObject* root = ui::Node(canvas, "FeverGuage", AtButton(kRingSize));
+    PlaceAtButton(*root, kRingSize);
     root->AddComponent<PointerKeepOut>();
     auto* gauge = root->AddComponent<FeverGuage>();
     engine::ui::Image* back =

@@ -15,6 +15,8 @@ ItemCaption* BuildItemCaption(engine::Transform* canvas) {
     // its size rather than shrink to fit.
     engine::GameObject* root = ui::Node(
         canvas, "ItemCaption", Layout{{0.f, 1.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, -420.f}, {-40.f, 64.f}});
+    // Landscape: higher (clear of the joystick), left of the minimap's column.
+    ui::Landscape(*root, Layout{{0.f, 1.f}, {1.f, 1.f}, {0.5f, 0.5f}, {-105.f, -300.f}, {-250.f, 64.f}});
     engine::GameObject* box = ui::Node(&root->transform(), "Box", Layout::Fill());
     // Touches go through to the play (the joystick comes where a finger lands).
     ui::Panel(&box->transform(), "Back", Layout::Fill(), Color(0.f, 0.f, 0.f, 0.62f))
