@@ -33,6 +33,7 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     MarkHierarchyChanged();
+    ContactEventsChanged();
     if (!gameObject_ || constructing_ || !awoken_ || !gameObject_->activeInHierarchy()) {
         return;
     }
@@ -92,23 +93,43 @@ void Component::OnGUI() {
     SkipFrameCallback(Scene::kSkipGUI);
 }
 
+void Component::SetContactEvents(std::uint8_t events) {
+    if (contactEvents_ != events) {
+        contactEvents_ = events;
+        ContactEventsChanged();
+    }
+}
+
+void Component::ClearContactEvent(ContactEvent event) {
+    if (contactEvents_ & event) {
+        contactEvents_ = static_cast<std::uint8_t>(contactEvents_ & ~event);
+        ContactEventsChanged();
+    }
+}
+
+void Component::ContactEventsChanged() {
+    if (gameObject_) {
+        gameObject_->ContactReceiversChanged();
+    }
+}
+
 void Component::OnTriggerEnter(Collider& /*other*/) {
-    contactEvents_ &= ~kTriggerEnter;
+    ClearContactEvent(kTriggerEnter);
 }
 void Component::OnTriggerStay(Collider& /*other*/) {
-    contactEvents_ &= ~kTriggerStay;
+    ClearContactEvent(kTriggerStay);
 }
 void Component::OnTriggerExit(Collider& /*other*/) {
-    contactEvents_ &= ~kTriggerExit;
+    ClearContactEvent(kTriggerExit);
 }
 void Component::OnCollisionEnter(const Collision& /*collision*/) {
-    contactEvents_ &= ~kCollisionEnter;
+    ClearContactEvent(kCollisionEnter);
 }
 void Component::OnCollisionStay(const Collision& /*collision*/) {
-    contactEvents_ &= ~kCollisionStay;
+    ClearContactEvent(kCollisionStay);
 }
 void Component::OnCollisionExit(const Collision& /*collision*/) {
-    contactEvents_ &= ~kCollisionExit;
+    ClearContactEvent(kCollisionExit);
 }
 
 }  // namespace engine

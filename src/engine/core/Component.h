@@ -104,13 +104,15 @@ class Component : public Object {
     void MarkHierarchyChanged();
 
     // For components that bind their contact handlers at run time (state machines).
-    void SetContactEvents(std::uint8_t events) { contactEvents_ = events; }
+    void SetContactEvents(std::uint8_t events);
 
   private:
     friend class GameObject;
     friend class Scene;
     void SkipFrameCallback(std::uint8_t pass);
-
+    void ClearContactEvent(ContactEvent event);
+    // Tells the object that its contact receivers are to be counted again.
+    void ContactEventsChanged();
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     bool enabled_ = true;

@@ -36,11 +36,23 @@ void GameObject::SetTag(std::string tag) {
     }
 }
 
+void GameObject::CountContactReceivers() const {
+    std::uint8_t bits = 0;
+    for (const auto& c : components_) {
+        if (c->awoken_ && c->enabled_) {
+            bits |= c->contactEvents_;
+        }
+    }
+    contactReceivers_ = bits;
+    contactReceiversStale_ = false;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     raw->transform_ = transform_;
     components_.push_back(std::move(component));
+    ContactReceiversChanged();
     transform_->MarkHierarchyChanged();
     scene_->RegisterComponent(raw);
 }
@@ -67,6 +79,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     }
     transform_ = replacement.get();
     transform_->MarkHierarchyChanged();
+    ContactReceiversChanged();
     for (auto& c : components_) {
         c->transform_ = transform_;
     }

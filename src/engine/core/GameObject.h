@@ -96,6 +96,16 @@ class GameObject final : public Object {
 
     const RecycledVector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The contact callbacks (Component::ContactEvent bits) that at least one awoken, enabled
+    // component of this object takes. Kept between calls and counted again after a change, so
+    // the physics can pass over the many touching objects nobody listens on.
+    std::uint8_t contactReceivers() const {
+        if (contactReceiversStale_) {
+            CountContactReceivers();
+        }
+        return contactReceivers_;
+    }
+
     void SetActive(bool active);
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -129,7 +139,12 @@ class GameObject final : public Object {
   private:
     friend class Scene;
     friend class Transform;
+    friend class Component;
     GameObject(Scene& scene, std::string name);
+
+    // A component came, went, woke, was enabled or disabled, or changed its contact bits.
+    void ContactReceiversChanged() { contactReceiversStale_ = true; }
+    void CountContactReceivers() const;
 
     void Attach(std::unique_ptr<Component> component);
     void ReplaceTransform(std::unique_ptr<Transform> transform);
@@ -147,6 +162,8 @@ class GameObject final : public Object {
     bool activeInHierarchy_ = true;
     std::size_t sceneIndex_ = 0;
     std::uint64_t creationSerial_ = 0;
+    mutable std::uint8_t contactReceivers_ = 0;
+    mutable bool contactReceiversStale_ = true;
 };
 
 template <class F>

@@ -90,6 +90,7 @@ void Scene::ActivateComponent(Component* c) {
     Ref<Component> ref(c);
     if (!c->awoken_) {
         c->awoken_ = true;
+        c->gameObject().ContactReceiversChanged();
         c->Awake();
         if (!ref || !c->gameObject().activeInHierarchy()) {
             return;
@@ -467,6 +468,7 @@ void Scene::DestroyComponentNow(Component* c) {
     }
     go.transform().MarkHierarchyChanged();
     std::erase_if(go.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    go.ContactReceiversChanged();
 }
 
 void Scene::CompactLists() {

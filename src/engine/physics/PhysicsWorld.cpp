@@ -191,6 +191,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider) {
     }
     ColliderEntry* e = colliderPool.Acquire(nextSerial++);
     e->collider = &collider;
+    e->gameObject = &collider.gameObject();
     collider.entry_ = e;
     MarkDirty(*e);
 }
@@ -212,6 +213,7 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& body) {
     }
     BodyEntry* b = bodyPool.Acquire(nextSerial++);
     b->body = &body;
+    b->gameObject = &body.gameObject();
     body.entry_ = b;
     b->index = bodies.size();
     bodies.push_back(b);

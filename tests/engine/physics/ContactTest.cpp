@@ -133,6 +133,67 @@ TEST_F(ContactTest, ReenabledColliderEntersAgain) {
     EXPECT_EQ(Step(), (Lines{"Stay:CollisionEnter:Other"}));
 }
 
+// Takes stays only while told to; otherwise lets the base note that it takes none.
+class SwitchableListener : public Component {
+  public:
+    int stays = 0;
+    bool listening = false;
+    void Listen() {
+        listening = true;
+        SetContactEvents(kAllContactEvents);
+    }
+    void OnCollisionStay(const Collision& c) override {
+        if (!listening) {
+            Component::OnCollisionStay(c);
+            return;
+        }
+        ++stays;
+    }
+};
+
+// The physics keeps, per object, which callbacks anyone takes; these change it mid-contact,
+// after the engine's own components have shown they take none.
+TEST_F(ContactTest, ListenersThatComeGoOrChangeMidContactAreHeardFromTheNextCall) {
+    GameObject* stay = Box("Stay", {0.f, 0.f, 0.f});
+    Body(stay, true);
+    GameObject* other = Box("Other", {0.5f, 0.f, 0.f});
+    auto* switchable = other->AddComponent<SwitchableListener>();
+    ContactRecorder* recorder = Record(other);
+    recorder->SetEnabled(false);
+    Steps(3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(switchable->stays, 0);
+
+    switchable->Listen();
+    Steps(2);
+    EXPECT_EQ(switchable->stays, 2);
+
+    recorder->SetEnabled(true);
+    EXPECT_EQ(Step(), (Lines{"Other:CollisionStay:Stay"}));
+    recorder->SetEnabled(false);
+    EXPECT_TRUE(Step().empty());
+    recorder->SetEnabled(true);
+    EXPECT_EQ(Step(), (Lines{"Other:CollisionStay:Stay"}));
+
+    Record(stay);
+    EXPECT_EQ(Step(), (Lines{"Stay:CollisionStay:Other", "Other:CollisionStay:Stay"}));
+}
+
+TEST_F(ContactTest, AListenerEnabledByAnEarlierHandlerHearsItsPairInTheSameStep) {
+    GameObject* first = Box("First", {0.f, 0.f, 0.f});
+    Body(first, true);
+    Box("Touched", {0.5f, 0.f, 0.f});
+    GameObject* late = Box("Late", {10.f, 0.f, 0.f});
+    Body(late, true);
+    ContactRecorder* lateRecorder = Record(Box("LateTouched", {10.5f, 0.f, 0.f}));
+    lateRecorder->SetEnabled(false);
+    ContactRecorder* firstRecorder = Record(first);
+    Steps(3);
+
+    firstRecorder->onContact = [&](const std::string&, GameObject&) { lateRecorder->SetEnabled(true); };
+    EXPECT_EQ(Step(), (Lines{"First:CollisionStay:Touched", "LateTouched:CollisionStay:Late"}));
+}
+
 TEST_F(ContactTest, HandlerDeactivatingOthersDuringDeliveryGetsTheirExitsAndTheyHearNothing) {
     GameObject* catcher = Box("Catcher", {0.f, 0.f, 0.f}, {3.f, 1.f, 1.f});
     Body(catcher, true);

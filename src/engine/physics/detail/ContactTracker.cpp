@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/PairFilter.h"
 
 namespace engine::detail {
 namespace {
@@ -19,72 +20,107 @@ Vector3 StepVelocity(const ColliderEntry& e) {
     return e.body ? e.body->stepVelocity : Vector3(0.f);
 }
 
+bool Involves(std::uint64_t key, std::uint32_t serial) {
+    return static_cast<std::uint32_t>(key >> 32) == serial || static_cast<std::uint32_t>(key) == serial;
+}
+
 }  // namespace
 
 ContactTracker::ContactTracker() {
-    rawPoints_.reserve(kInitialRoom * 2);
     points_.reserve(kInitialRoom * 2);
     runs_.reserve(kInitialRoom);
     order_.reserve(kInitialRoom);
     pairs_.reserve(kInitialRoom);
-    nextPairs_.reserve(kInitialRoom);
+    lastPairs_.reserve(kInitialRoom);
     events_.reserve(kInitialRoom);
 }
 
 void ContactTracker::ProcessStep(btDispatcher& dispatcher, const LayerMatrix& layers) {
-    rawPoints_.clear();
+    points_.clear();
     runs_.clear();
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         CollectManifold(*dispatcher.getManifoldByIndexInternal(i), layers);
     }
+    pairs_.swap(lastPairs_);
     GroupPairs();
     Diff();
-    CountPairs(pairs_, -1);
-    CountPairs(nextPairs_, +1);
-    pairs_.swap(nextPairs_);
 
     inDelivery_ = true;
     for (delivering_ = 0; delivering_ < events_.size(); ++delivering_) {
-        Deliver(events_[delivering_].phase, events_[delivering_].pair);
+        const Event& e = events_[delivering_];
+        Deliver(e.phase, e.last ? lastPairs_[e.pair] : pairs_[e.pair]);
     }
     inDelivery_ = false;
     events_.clear();
+    DropGonePairs();
 }
 
 void ContactTracker::CollectManifold(const btPersistentManifold& m, const LayerMatrix& layers) {
+    const int contacts = m.getNumContacts();
+    if (contacts == 0) {
+        return;
+    }
+    const ObjectTag* tag0 = TagOf(m.getBody0());
+    const ObjectTag* tag1 = TagOf(m.getBody1());
+    if (!tag0 || !tag1) {
+        return;
+    }
+    const std::size_t runStart = points_.size();
+    if (!HasParts(*tag0) && !HasParts(*tag1)) {
+        // Each side is one collider whatever part a point names: one run at most.
+        ColliderEntry* ca = ResolveCollider(*tag0, -1);
+        ColliderEntry* cb = ResolveCollider(*tag1, -1);
+        if (!ca || !cb || ca == cb || !layers.Collides(ca->layer, cb->layer)) {
+            return;
+        }
+        for (int j = 0; j < contacts; ++j) {
+            const btManifoldPoint& pt = m.getContactPoint(j);
+            if (pt.getDistance() <= kContactOffset) {
+                AddPoint(pt);
+            }
+        }
+        if (points_.size() > runStart) {
+            AddRun(ca, cb, runStart);
+        }
+        return;
+    }
     ColliderEntry* runA = nullptr;
     ColliderEntry* runB = nullptr;
-    std::size_t runStart = rawPoints_.size();
-    for (int j = 0; j < m.getNumContacts(); ++j) {
+    std::size_t start = runStart;
+    for (int j = 0; j < contacts; ++j) {
         const btManifoldPoint& pt = m.getContactPoint(j);
         if (pt.getDistance() > kContactOffset) {
             continue;
         }
-        ColliderEntry* ca = ResolveCollider(m.getBody0(), pt.m_index0);
-        ColliderEntry* cb = ResolveCollider(m.getBody1(), pt.m_index1);
+        ColliderEntry* ca = ResolveCollider(*tag0, pt.m_index0);
+        ColliderEntry* cb = ResolveCollider(*tag1, pt.m_index1);
         if (!ca || !cb || ca == cb || !layers.Collides(ca->layer, cb->layer)) {
             continue;
         }
         if (ca != runA || cb != runB) {
             if (runA) {
-                AddRun(runA, runB, runStart);
+                AddRun(runA, runB, start);
             }
             runA = ca;
             runB = cb;
-            runStart = rawPoints_.size();
+            start = points_.size();
         }
-        // Bullet's normal on B points from B towards A.
-        rawPoints_.push_back({FromBullet((pt.m_positionWorldOnA + pt.m_positionWorldOnB) * btScalar(0.5)),
-                              FromBullet(pt.m_normalWorldOnB), pt.getDistance()});
+        AddPoint(pt);
     }
     if (runA) {
-        AddRun(runA, runB, runStart);
+        AddRun(runA, runB, start);
     }
 }
 
-void ContactTracker::AddRun(ColliderEntry* a, ColliderEntry* b, std::size_t firstRaw) {
-    Pair run;
+void ContactTracker::AddPoint(const btManifoldPoint& pt) {
+    // Bullet's normal on B points from B towards A.
+    points_.push_back({FromBullet((pt.m_positionWorldOnA + pt.m_positionWorldOnB) * btScalar(0.5)),
+                       FromBullet(pt.m_normalWorldOnB), pt.getDistance()});
+}
+
+void ContactTracker::AddRun(ColliderEntry* a, ColliderEntry* b, std::size_t firstPoint) {
+    Run run;
     run.flipped = a->serial > b->serial;
     if (run.flipped) {
         std::swap(a, b);
@@ -92,16 +128,15 @@ void ContactTracker::AddRun(ColliderEntry* a, ColliderEntry* b, std::size_t firs
     run.key = PairKey(a->serial, b->serial);
     run.a = a;
     run.b = b;
-    run.serialA = a->serial;
-    run.serialB = b->serial;
-    run.firstPoint = static_cast<std::uint32_t>(firstRaw);
-    run.pointCount = static_cast<std::uint32_t>(rawPoints_.size() - firstRaw);
     run.velocityA = StepVelocity(*a);
     run.velocityB = StepVelocity(*b);
+    run.firstPoint = static_cast<std::uint32_t>(firstPoint);
+    run.pointCount = static_cast<std::uint32_t>(points_.size() - firstPoint);
     run.trigger = a->trigger || b->trigger;
     runs_.push_back(run);
 }
 
+// This step's pairs from its runs, in key order; a pair's runs keep the order they were read in.
 void ContactTracker::GroupPairs() {
     order_.clear();
     for (std::size_t i = 0; i < runs_.size(); ++i) {
@@ -110,52 +145,67 @@ void ContactTracker::GroupPairs() {
     std::sort(order_.begin(), order_.end(), [](const SortKey& x, const SortKey& y) {
         return x.key != y.key ? x.key < y.key : x.index < y.index;
     });
-    points_.clear();
-    nextPairs_.clear();
-    for (const SortKey& k : order_) {
-        const Pair& run = runs_[k.index];
-        if (nextPairs_.empty() || nextPairs_.back().key != run.key) {
-            Pair pair = run;
-            pair.firstPoint = static_cast<std::uint32_t>(points_.size());
-            pair.pointCount = 0;
-            pair.flipped = false;
-            nextPairs_.push_back(pair);
+    pairs_.clear();
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        if (!pairs_.empty() && pairs_.back().key == order_[k].key) {
+            ++pairs_.back().runCount;
+            continue;
         }
-        Pair& pair = nextPairs_.back();
-        for (std::uint32_t p = 0; p < run.pointCount; ++p) {
-            PointData d = rawPoints_[run.firstPoint + p];
-            if (run.flipped) {
-                d.normal = -d.normal;
-            }
-            points_.push_back(d);
-        }
-        pair.pointCount += run.pointCount;
+        const Run& run = runs_[order_[k].index];
+        Pair& pair = pairs_.emplace_back();
+        pair.key = run.key;
+        pair.a = run.a;
+        pair.b = run.b;
+        pair.serialA = run.a->serial;
+        pair.serialB = run.b->serial;
+        pair.velocityA = run.velocityA;
+        pair.velocityB = run.velocityB;
+        pair.firstRun = static_cast<std::uint32_t>(k);
+        pair.runCount = 1;
+        pair.trigger = run.trigger;
     }
 }
 
+// Merges the last step's pairs with this step's, in key order: a pair no longer touching
+// exits, a new one enters, one that turned between trigger and solid exits and enters again,
+// and the rest stay.
 void ContactTracker::Diff() {
     events_.clear();
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < pairs_.size() || j < nextPairs_.size()) {
-        if (j == nextPairs_.size() || (i < pairs_.size() && pairs_[i].key < nextPairs_[j].key)) {
-            events_.push_back({Phase::Exit, pairs_[i++]});
-        } else if (i == pairs_.size() || nextPairs_[j].key < pairs_[i].key) {
-            events_.push_back({Phase::Enter, nextPairs_[j++]});
-        } else if (pairs_[i].trigger != nextPairs_[j].trigger) {
-            events_.push_back({Phase::Exit, pairs_[i++]});
-            events_.push_back({Phase::Enter, nextPairs_[j++]});
+    const auto last = [&](Phase phase) {
+        const Pair& p = lastPairs_[i];
+        --p.a->pairCount;
+        --p.b->pairCount;
+        events_.push_back({p.key, static_cast<std::uint32_t>(i++), phase, true});
+    };
+    const auto now = [&](Phase phase) {
+        const Pair& p = pairs_[j];
+        if (phase == Phase::Enter) {
+            ++p.a->pairCount;
+            ++p.b->pairCount;
+        }
+        events_.push_back({p.key, static_cast<std::uint32_t>(j++), phase, false});
+    };
+    while (i < lastPairs_.size() || j < pairs_.size()) {
+        if (j == pairs_.size() || (i < lastPairs_.size() && lastPairs_[i].key < pairs_[j].key)) {
+            last(Phase::Exit);
+        } else if (i == lastPairs_.size() || pairs_[j].key < lastPairs_[i].key) {
+            now(Phase::Enter);
+        } else if (lastPairs_[i].trigger != pairs_[j].trigger) {
+            last(Phase::Exit);
+            now(Phase::Enter);
         } else {
-            events_.push_back({Phase::Stay, nextPairs_[j++]});
             ++i;
+            now(Phase::Stay);
         }
     }
 }
 
-void ContactTracker::CountPairs(const std::vector<Pair>& pairs, int delta) {
-    for (const Pair& p : pairs) {
-        p.a->pairCount += delta;
-        p.b->pairCount += delta;
+void ContactTracker::DropGonePairs() {
+    if (gonePairs_ > 0) {
+        std::erase_if(pairs_, [](const Pair& p) { return p.gone; });
+        gonePairs_ = 0;
     }
 }
 
@@ -164,8 +214,8 @@ bool ContactTracker::EnterPending(std::uint64_t key) const {
         return false;
     }
     auto it = std::lower_bound(events_.begin(), events_.end(), key,
-                               [](const Event& e, std::uint64_t k) { return e.pair.key < k; });
-    for (; it != events_.end() && it->pair.key == key; ++it) {
+                               [](const Event& e, std::uint64_t k) { return e.key < k; });
+    for (; it != events_.end() && it->key == key; ++it) {
         if (it->phase == Phase::Enter && static_cast<std::size_t>(it - events_.begin()) > delivering_) {
             return true;
         }
@@ -180,28 +230,32 @@ void ContactTracker::RemoveCollider(ColliderEntry& entry, bool quiet) {
     if (leaving_.size() <= depth_) {
         leaving_.resize(depth_ + 1);
     }
-    std::vector<Pair>& leaving = leaving_[depth_];
+    std::vector<std::uint32_t>& leaving = leaving_[depth_];
     leaving.clear();
-    std::erase_if(pairs_, [&](const Pair& p) {
-        if (p.a != &entry && p.b != &entry) {
-            return false;
+    // Pairs are only marked here: the events of this step and the exits below name them by
+    // place. They go once no callback is under way.
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        Pair& p = pairs_[i];
+        if (p.gone || !Involves(p.key, entry.serial)) {
+            continue;
         }
+        p.gone = true;
+        ++gonePairs_;
         --p.a->pairCount;
         --p.b->pairCount;
         // A pair whose enter has not gone out yet leaves without a word.
         if (!EnterPending(p.key)) {
-            leaving.push_back(p);
+            leaving.push_back(static_cast<std::uint32_t>(i));
         }
-        return true;
-    });
-    if (quiet) {
-        return;
     }
-    // Nested exits use the next level's scratch, so this list stays intact.
-    for (std::size_t i = 0; i < leaving_[depth_].size(); ++i) {
-        Pair p = leaving_[depth_][i];
-        p.pointCount = 0;
-        Deliver(Phase::Exit, p);
+    if (!quiet) {
+        // Nested exits use the next level's scratch, so this list stays intact.
+        for (std::size_t i = 0; i < leaving_[depth_].size(); ++i) {
+            Deliver(Phase::Exit, pairs_[leaving_[depth_][i]]);
+        }
+    }
+    if (!inDelivery_ && depth_ == 0) {
+        DropGonePairs();
     }
 }
 
@@ -233,15 +287,7 @@ std::uint8_t ContactTracker::EventBit(Phase phase, bool trigger) {
 }
 
 bool ContactTracker::Receives(const GameObject& object, std::uint8_t event) {
-    if (!object.activeInHierarchy() || object.IsDestroyPending()) {
-        return false;
-    }
-    for (const auto& c : object.components()) {
-        if (c->awoken() && c->enabled() && (c->contactEvents() & event)) {
-            return true;
-        }
-    }
-    return false;
+    return (object.contactReceivers() & event) && object.activeInHierarchy() && !object.IsDestroyPending();
 }
 
 void ContactTracker::DeliverTo(Phase phase, const Pair& pair, bool toA) {
@@ -250,11 +296,8 @@ void ContactTracker::DeliverTo(Phase phase, const Pair& pair, bool toA) {
     }
     ColliderEntry& self = toA ? *pair.a : *pair.b;
     ColliderEntry& other = toA ? *pair.b : *pair.a;
-    GameObject& colliderObject = self.collider->gameObject();
-    GameObject* bodyObject = self.body ? &self.body->body->gameObject() : nullptr;
-    if (bodyObject == &colliderObject) {
-        bodyObject = nullptr;
-    }
+    GameObject& colliderObject = *self.gameObject;
+    GameObject* bodyObject = self.body && !self.onBodyObject ? self.body->gameObject : nullptr;
     // Most touching pairs (a crowd's stays) have nobody listening: no record, no calls.
     const std::uint8_t event = EventBit(phase, pair.trigger);
     if (!Receives(colliderObject, event) && !(bodyObject && Receives(*bodyObject, event))) {
@@ -303,16 +346,21 @@ const Collision& ContactTracker::BuildCollision(const Pair& pair, bool toA, Phas
     ColliderEntry& other = toA ? *pair.b : *pair.a;
     Collision& c = *collisions_[depth_];
     c.collider = other.collider;
-    c.gameObject = &other.collider->gameObject();
+    c.gameObject = other.gameObject;
     c.rigidbody = other.body ? other.body->body : nullptr;
     c.transform = c.rigidbody ? &c.rigidbody->transform() : &other.collider->transform();
     c.relativeVelocity = toA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
     c.contacts.clear();
     if (phase != Phase::Exit) {
+        // Normals towards the receiving side.
         const float sign = toA ? 1.f : -1.f;
-        for (std::uint32_t i = 0; i < pair.pointCount; ++i) {
-            const PointData& d = points_[pair.firstPoint + i];
-            c.contacts.push_back({d.point, d.normal * sign, d.separation, self.collider, other.collider});
+        for (std::uint32_t k = pair.firstRun; k < pair.firstRun + pair.runCount; ++k) {
+            const Run& run = runs_[order_[k].index];
+            const float s = run.flipped ? -sign : sign;
+            for (std::uint32_t i = 0; i < run.pointCount; ++i) {
+                const PointData& d = points_[run.firstPoint + i];
+                c.contacts.push_back({d.point, d.normal * s, d.separation, self.collider, other.collider});
+            }
         }
     }
     return c;

@@ -5,6 +5,10 @@
 // Handlers may disable, deactivate, destroy or move objects: before every call both colliders
 // are checked to be still registered (a collider leaves in its OnDisable, which always comes
 // before its object can be destroyed), and a collider that leaves gets its exits at once.
+//
+// A step reads each manifold once, sorts the runs of points it found by pair and merges them
+// with the last step's sorted pairs. Events name pairs in those two lists, and a pair's points
+// stay where the step read them; nothing is copied per pair on the way to the callbacks.
 
 #include <cstdint>
 #include <memory>
@@ -36,43 +40,60 @@ class ContactTracker {
     // A collider is leaving: drops its pairs and, unless `quiet`, sends their exits.
     void RemoveCollider(ColliderEntry& entry, bool quiet);
 
-    int pairCount() const { return static_cast<int>(pairs_.size()); }
+    int pairCount() const { return static_cast<int>(pairs_.size() - gonePairs_); }
 
   private:
     enum class Phase : std::uint8_t { Enter, Stay, Exit };
 
     struct PointData {
         Vector3 point{0.f};
-        Vector3 normal{0.f};  // towards side a
+        Vector3 normal{0.f};  // as Bullet gives it: towards the manifold's first object
         float separation = 0.f;
     };
+    // The points of one manifold for one collider pair, and what the pair was like then.
+    struct Run {
+        std::uint64_t key = 0;
+        ColliderEntry* a = nullptr;
+        ColliderEntry* b = nullptr;
+        Vector3 velocityA{0.f};
+        Vector3 velocityB{0.f};
+        std::uint32_t firstPoint = 0;
+        std::uint32_t pointCount = 0;
+        bool flipped = false;  // the points' normals face side b
+        bool trigger = false;
+    };
+    struct SortKey {
+        std::uint64_t key;
+        std::uint32_t index;
+    };
+    // A touching pair; side a is the collider registered first. Its runs are
+    // order_[firstRun, firstRun + runCount) of the step that found it.
     struct Pair {
         std::uint64_t key = 0;
         ColliderEntry* a = nullptr;
         ColliderEntry* b = nullptr;
         std::uint32_t serialA = 0;
         std::uint32_t serialB = 0;
-        std::uint32_t firstPoint = 0;
-        std::uint32_t pointCount = 0;
-        Vector3 velocityA{0.f};
+        Vector3 velocityA{0.f};  // the sides' velocities at the start of the step
         Vector3 velocityB{0.f};
+        std::uint32_t firstRun = 0;
+        std::uint32_t runCount = 0;
         bool trigger = false;
-        bool flipped = false;  // the raw points of this run face side b
+        bool gone = false;  // dropped while callbacks were going out; removed after them
     };
     struct Event {
-        Phase phase;
-        Pair pair;
-    };
-    struct SortKey {
         std::uint64_t key;
-        std::uint32_t index;
+        std::uint32_t pair;
+        Phase phase;
+        bool last;  // names a pair of the last step (an exit) rather than of this one
     };
 
     void CollectManifold(const btPersistentManifold& manifold, const LayerMatrix& layers);
-    void AddRun(ColliderEntry* a, ColliderEntry* b, std::size_t firstRaw);
+    void AddPoint(const btManifoldPoint& point);
+    void AddRun(ColliderEntry* a, ColliderEntry* b, std::size_t firstPoint);
     void GroupPairs();
     void Diff();
-    void CountPairs(const std::vector<Pair>& pairs, int delta);
+    void DropGonePairs();
     void Deliver(Phase phase, const Pair& pair);
     void DeliverTo(Phase phase, const Pair& pair, bool toA);
     void CallComponents(GameObject& object, std::uint8_t event, Collider& other, const Collision* collision,
@@ -85,18 +106,18 @@ class ContactTracker {
     bool EnterPending(std::uint64_t key) const;
     static bool Valid(const Pair& pair);
 
-    std::vector<PointData> rawPoints_;
-    std::vector<Pair> runs_;  // one per manifold, or per collider pair within one
-    std::vector<SortKey> order_;
-    std::vector<PointData> points_;  // this step's points, grouped by pair
+    std::vector<PointData> points_;  // this step's points, in manifold order
+    std::vector<Run> runs_;          // one per manifold, or per collider pair within one
+    std::vector<SortKey> order_;     // the runs by pair
     std::vector<Pair> pairs_;        // touching now, sorted by key
-    std::vector<Pair> nextPairs_;
+    std::vector<Pair> lastPairs_;    // touching at the last step, while its exits go out
     std::vector<Event> events_;
+    std::size_t gonePairs_ = 0;
     std::size_t delivering_ = 0;  // index of the event being delivered
     bool inDelivery_ = false;
     // Scratch per nesting level (a handler may make a collider leave, which delivers exits).
     std::vector<std::unique_ptr<Collision>> collisions_;
-    std::vector<std::vector<Pair>> leaving_;
+    std::vector<std::vector<std::uint32_t>> leaving_;  // indices in pairs_
     std::size_t depth_ = 0;
 };
 

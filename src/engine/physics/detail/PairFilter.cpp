@@ -30,13 +30,14 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 
 ColliderEntry* ResolveCollider(const btCollisionObject* object, int childIndex) {
     const ObjectTag* tag = TagOf(object);
-    if (!tag) {
-        return nullptr;
+    return tag ? ResolveCollider(*tag, childIndex) : nullptr;
+}
+
+ColliderEntry* ResolveCollider(const ObjectTag& tag, int childIndex) {
+    if (tag.collider) {
+        return tag.collider;
     }
-    if (tag->collider) {
-        return tag->collider;
-    }
-    const BodyEntry* body = tag->body;
+    const BodyEntry* body = tag.body;
     if (!body || body->solids.empty()) {
         return nullptr;
     }

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 class Rigidbody;
 }  // namespace engine
 
@@ -34,6 +35,7 @@ struct ObjectTag {
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    GameObject* gameObject = nullptr;  // the collider's object
     std::uint32_t serial = 0;
     BodyEntry* body = nullptr;  // attached body: its shape holds this collider unless a trigger
     std::unique_ptr<btCollisionShape> shape;
@@ -55,17 +57,19 @@ struct ColliderEntry {
 
 struct BodyEntry {
     Rigidbody* body = nullptr;
+    GameObject* gameObject = nullptr;  // the body's object
     std::uint32_t serial = 0;
     std::unique_ptr<btRigidBody> rigidBody;
     std::unique_ptr<btCompoundShape> compound;
+    // What the contact tracker reads of every touching body, side by side.
     ObjectTag tag;
-    std::vector<ColliderEntry*> attached;  // every collider attached, solid or trigger
     std::vector<ColliderEntry*> solids;    // the shape's children, by child index
+    Vector3 stepVelocity{0.f};             // linear velocity at the start of the step
+    std::vector<ColliderEntry*> attached;  // every collider attached, solid or trigger
     // From the transform's frame to the Bullet body's: a lone collider's centre, so the body
     // needs no compound and turns about that centre.
     btTransform offset = btTransform::getIdentity();
     std::uint64_t syncedVersion = 0;
-    Vector3 stepVelocity{0.f};  // linear velocity at the start of the step
     Vector3 lastPosition{0.f};
     float builtMass = 0.f;
     bool dirty = false;
@@ -75,6 +79,12 @@ struct BodyEntry {
 
 // The collider a Bullet object's shape part belongs to (`childIndex` names a compound child).
 ColliderEntry* ResolveCollider(const btCollisionObject* object, int childIndex);
+ColliderEntry* ResolveCollider(const ObjectTag& tag, int childIndex);
+// Whether the object's parts belong to different colliders (a body of several), so that
+// resolving a point's collider needs its part.
+inline bool HasParts(const ObjectTag& tag) {
+    return !tag.collider && tag.body && tag.body->compound;
+}
 
 // Records waiting to be rebuilt, each listed once.
 template <class Entry>
