@@ -1,8 +1,9 @@
-// A steady frame of a play allocates nothing from the heap: a boss fight with the boss using
-// its skills, and a rescue play. The program replaces the global allocation functions to count
-// every allocation, on every thread (the store's writer too). A frame that creates or destroys
-// scene objects is not steady: items are still made anew when one is picked up and the next
-// placed, so those frames are counted apart.
+// A steady frame of a play allocates nothing from the heap: a survival play with its horde, a
+// boss fight with the boss using its skills, and a rescue play, once the play has run long
+// enough for its pools and lists to reach their size. Frames that make or destroy scene
+// objects (an item picked up and the next one placed) count like any other. The program
+// replaces the global allocation functions to count every allocation, on every thread (the
+// store's writer too).
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -31,9 +32,10 @@ struct Case {
 };
 
 struct Counted {
-    int steadyFrames = 0;
-    long long steadyAllocations = 0;
-    int otherFrames = 0;
+    int frames = 0;
+    long long allocations = 0;
+    int allocatingFrames = 0;
+    int objectFrames = 0;  // frames that made or destroyed scene objects
 };
 
 Counted PlayAndCount(const Case& c) {
@@ -67,11 +69,11 @@ Counted PlayAndCount(const Case& c) {
         const long long before = g_allocations.load();
         step();
         const long long allocations = g_allocations.load() - before;
-        if (scene.ObjectCount() == objects && scene.objectsCreated() == created) {
-            ++out.steadyFrames;
-            out.steadyAllocations += allocations;
-        } else {
-            ++out.otherFrames;
+        ++out.frames;
+        out.allocations += allocations;
+        out.allocatingFrames += allocations > 0 ? 1 : 0;
+        if (scene.ObjectCount() != objects || scene.objectsCreated() != created) {
+            ++out.objectFrames;
         }
     }
     EXPECT_TRUE(PlayManager::Instance() && PlayManager::Instance()->IsPlayState())
@@ -79,20 +81,20 @@ Counted PlayAndCount(const Case& c) {
     return out;
 }
 
-// A survival play's growing horde still allocates as its pools and lists grow to new sizes
-// (stun buffs, event slots, first effects of pooled zombies): not part of the test yet.
-TEST(SteadyFrameAllocations, ABossFightAndARescuePlayAllocateNothing) {
+TEST(SteadyFrameAllocations, ASurvivalPlayABossFightAndARescuePlayAllocateNothing) {
     const Case cases[] = {
+        {"survival", GD::PLAY_MODE::SURVIVAL, 50, false},
         {"boss fight", GD::PLAY_MODE::BOSS, 2, true},
         {"rescue", GD::PLAY_MODE::RESCUE, 2, false},
     };
     for (const Case& c : cases) {
         const Counted n = PlayAndCount(c);
-        EXPECT_GT(n.steadyFrames, 60 * 20 * 3 / 4) << c.name << ": too few steady frames to tell";
-        EXPECT_EQ(n.steadyAllocations, 0) << c.name << ": " << n.steadyFrames << " steady frames";
-        std::printf(
-            "%s: %d steady frames, %lld allocations in them; %d frames making or destroying objects\n",
-            c.name, n.steadyFrames, n.steadyAllocations, n.otherFrames);
+        EXPECT_GT(n.objectFrames, 0) << c.name
+                                     << ": no item was picked up or placed, so pooling went untested";
+        EXPECT_EQ(n.allocations, 0) << c.name << ": in " << n.allocatingFrames << " of " << n.frames
+                                    << " frames";
+        std::printf("%s: %d frames (%d making or destroying objects), %lld allocations in %d of them\n",
+                    c.name, n.frames, n.objectFrames, n.allocations, n.allocatingFrames);
     }
 }
 

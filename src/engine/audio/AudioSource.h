@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Component.h"
+#include "engine/core/RecycledMemory.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ class AudioSource : public Component {
     bool mute_ = false;
     std::shared_ptr<AudioBackend> backend_;  // the back end this source's voices play on
     AudioVoice voice_;
-    std::vector<OneShot> oneShots_;
+    RecycledVector<OneShot> oneShots_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/RecycledMemory.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ class SilentAudioBackend final : public AudioBackend {
     const Channel* Find(AudioVoice voice) const;
 
     Clock clock_;
-    std::vector<Channel> channels_;
+    RecycledVector<Channel> channels_;
     std::uint64_t nextSerial_ = 1;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/RecycledMemory.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -15,13 +16,23 @@ constexpr std::size_t kLargeClasses = 10;  // 2 KiB .. 1 MiB
 constexpr std::size_t kClasses = kSmallClasses + kLargeClasses;
 constexpr std::size_t kNone = kClasses;
 
+// A class whose list runs dry gets as many new blocks as it has made so far (at least one, at
+// most 256 KiB at a time), carved from one heap request: a pool that keeps growing to new
+// highs reaches the heap less and less often.
+constexpr std::size_t kMaxChunk = std::size_t{256} << 10;
+
 struct FreeBlock {
     FreeBlock* next;
 };
 
-std::array<FreeBlock*, kClasses>& FreeLists() {
-    thread_local std::array<FreeBlock*, kClasses> lists{};
-    return lists;
+struct SizeClass {
+    FreeBlock* head = nullptr;
+    std::size_t made = 0;
+};
+
+std::array<SizeClass, kClasses>& Classes() {
+    thread_local std::array<SizeClass, kClasses> classes{};
+    return classes;
 }
 
 std::size_t ClassOf(std::size_t bytes) {
@@ -57,12 +68,21 @@ void* Allocate(std::size_t bytes) {
     if (!kPooled || c == kNone) {
         return ::operator new(bytes);
     }
-    FreeBlock*& head = FreeLists()[c];
-    if (FreeBlock* b = head) {
-        head = b->next;
-        return b;
+    SizeClass& sc = Classes()[c];
+    if (!sc.head) {
+        const std::size_t block = BytesOf(c);
+        const std::size_t count = std::max<std::size_t>(1, std::min(sc.made, kMaxChunk / block));
+        auto* chunk = static_cast<unsigned char*>(::operator new(block* count));
+        for (std::size_t i = count; i-- > 0;) {
+            auto* b = reinterpret_cast<FreeBlock*>(chunk + i * block);
+            b->next = sc.head;
+            sc.head = b;
+        }
+        sc.made += count;
     }
-    return ::operator new(BytesOf(c));
+    FreeBlock* b = sc.head;
+    sc.head = b->next;
+    return b;
 }
 
 void Free(void* block, std::size_t bytes) noexcept {
@@ -75,9 +95,9 @@ void Free(void* block, std::size_t bytes) noexcept {
         return;
     }
     auto* b = static_cast<FreeBlock*>(block);
-    FreeBlock*& head = FreeLists()[c];
-    b->next = head;
-    head = b;
+    SizeClass& sc = Classes()[c];
+    b->next = sc.head;
+    sc.head = b;
 }
 
 }  // namespace engine::recycled

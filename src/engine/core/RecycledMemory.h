@@ -2,8 +2,9 @@
 // Free lists of memory blocks by size class, for what a scene makes and drops again and again:
 // scene objects and their components, their lists, particle buffers. A block that is freed
 // waits on its class's list for the next request of that size, so making a new object where
-// an old one went allocates nothing from the heap. Blocks above 1 MiB go to the heap. The
-// lists belong to the thread and are kept for the whole run.
+// an old one went allocates nothing from the heap; a list that runs dry grows by as many
+// blocks as it has. Blocks above 1 MiB go to the heap. The lists belong to the thread and are
+// kept for the whole run.
 
 #include <cstddef>
 #include <new>
@@ -41,5 +42,11 @@ class RecyclingAllocator {
 
 template <class T>
 using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
+
+// A base that gives a plain record made with new (a pool's entries) a recycled block.
+struct RecycledAllocation {
+    static void* operator new(std::size_t size) { return recycled::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { recycled::Free(block, size); }
+};
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/RecycledMemory.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ namespace engine {
 class Component;
 
 namespace detail {
-struct RoutineEntry {
+// Entries live in recycled blocks: a new high of running routines seldom reaches the heap.
+struct RoutineEntry : RecycledAllocation {
     std::uint64_t id = 0;
     Component* owner = nullptr;
     std::string name;
@@ -57,8 +59,8 @@ class RoutineScheduler {
     bool IsDue(const detail::RoutineEntry& entry) const;
     void Compact();
 
-    std::vector<std::unique_ptr<detail::RoutineEntry>> entries_;
-    std::vector<std::unique_ptr<detail::RoutineEntry>> spare_;
+    RecycledVector<std::unique_ptr<detail::RoutineEntry>> entries_;
+    RecycledVector<std::unique_ptr<detail::RoutineEntry>> spare_;
     std::uint64_t nextId_ = 1;
     int passDepth_ = 0;
     bool needsCompact_ = false;

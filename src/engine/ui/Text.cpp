@@ -18,6 +18,11 @@ void Text::SetText(std::string text) {
     Invalidate();
 }
 
+void Text::Reserve(std::size_t bytes) {
+    text_.reserve(bytes);
+    codepoints_.reserve(bytes);  // a code point takes at least one byte
+}
+
 void Text::AssignText(std::string_view text) {
     if (text == text_) {
         return;

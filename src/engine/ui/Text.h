@@ -24,6 +24,8 @@ class Text : public Graphic {
     void SetText(std::string text);
     // The same, copying into the text's own storage (no allocation once it has the room).
     void AssignText(std::string_view text);
+    // Room for a text of `bytes` bytes, so assigning one later allocates nothing.
+    void Reserve(std::size_t bytes);
 
     // Null means the default font.
     std::shared_ptr<Font> font() const;

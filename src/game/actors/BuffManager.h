@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/RecycledMemory.h"
 #include "game/actors/Buff.h"
 
 namespace game {
@@ -29,13 +30,13 @@ class BuffManager {
     // Counts the timed buffs down; those that run out stay listed with value 0.
     void Update(float delta);
 
-    const std::vector<std::shared_ptr<Buff>>& Buffs() const { return _list; }
+    const engine::RecycledVector<std::shared_ptr<Buff>>& Buffs() const { return _list; }
 
   private:
     void Send(Buff::TYPE type, EVENT_TYPE event) const;
 
     BuffEventHandler buffEventHandler;
-    std::vector<std::shared_ptr<Buff>> _list;
+    engine::RecycledVector<std::shared_ptr<Buff>> _list;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/RecycledMemory.h"
 
 namespace engine {
 class Collider;
@@ -33,7 +34,7 @@ struct ObjectTag {
     std::uint32_t collideMask = 0;
 };
 
-struct ColliderEntry {
+struct ColliderEntry : RecycledAllocation {
     Collider* collider = nullptr;
     GameObject* gameObject = nullptr;  // the collider's object
     std::uint32_t serial = 0;
@@ -55,7 +56,7 @@ struct ColliderEntry {
     std::size_t ownIndex = kNoIndex;  // in the world's list of own objects
 };
 
-struct BodyEntry {
+struct BodyEntry : RecycledAllocation {
     Rigidbody* body = nullptr;
     GameObject* gameObject = nullptr;  // the body's object
     std::uint32_t serial = 0;
@@ -111,7 +112,7 @@ class DirtyList {
     bool empty() const { return list_.empty(); }
 
   private:
-    std::vector<Entry*> list_;
+    RecycledVector<Entry*> list_;
 };
 
 template <class Entry>
@@ -158,8 +159,8 @@ class EntryPool {
     }
 
   private:
-    std::vector<std::unique_ptr<Entry>> all_;
-    std::vector<Entry*> free_;
+    RecycledVector<std::unique_ptr<Entry>> all_;
+    RecycledVector<Entry*> free_;
 };
 
 }  // namespace engine::detail

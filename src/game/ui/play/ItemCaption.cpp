@@ -1,5 +1,7 @@
 #include "game/ui/play/ItemCaption.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
@@ -82,12 +84,32 @@ void ItemCaption::ShowBox() {
 }
 
 void ItemCaption::OnEnable() {
+    ReserveForCaptions();
     // The play's end takes the caption away with the HUD.
     playStateSub_ = PlayEvents::OnChangePlayState.Subscribe([this](PlayState s) {
         if (s == PlayState::GAME_OVER) {
             Hide();
         }
     });
+}
+
+void ItemCaption::ReserveForCaptions() {
+    // Room for the longest caption of the language, so the first pick-up of a kind in a play
+    // allocates nothing for its text.
+    engine::ui::Text* t = txtCaption.get();
+    const TableLanguage* table = TableLanguage::Instance();
+    if (!t || !table) {
+        return;
+    }
+    std::size_t longest = 0;
+    for (int id = static_cast<int>(GlobalDefines::ITEM::GOLD);
+         id <= static_cast<int>(GlobalDefines::ITEM::BOMB); ++id) {
+        if (const std::string* text =
+                table->FindLocalizedString(PreferencesDataManager::GetData().language, CaptionLangID(id))) {
+            longest = std::max(longest, text->size());
+        }
+    }
+    t->Reserve(longest);
 }
 
 void ItemCaption::OnDisable() {

@@ -39,6 +39,7 @@ class ItemCaption : public engine::Component {
     void Show(int itemID);
     engine::Routine ShowInTurn();
     void ShowBox();
+    void ReserveForCaptions();
     std::deque<int> waiting_;
     bool reading_ = false;
     engine::EventHandle playStateSub_ = 0;
