@@ -24,7 +24,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIModule.h"
+#include "game/core/EnumNames.h"
 #include "game/core/GlobalData.h"
+#include "game/data/saved/PreferencesDataManager.h"
 #include "game/data/saved/UserDataManager.h"
 #include "game/data/tables/TableLanguage.h"
 #include "game/data/tables/TextIds.h"
@@ -134,7 +136,8 @@ struct Screen {
     std::set<std::string> focusable;
 };
 
-class WindowShapes : public ::testing::Test {
+// In each of the game's languages.
+class WindowShapes : public ::testing::TestWithParam<GD::LANGUAGE> {
   protected:
     std::unique_ptr<GameHarness> game;
     // Places no text or button may cover (where the minimap is drawn).
@@ -149,6 +152,7 @@ class WindowShapes : public ::testing::Test {
             PlayManager::SetLaunchPlay(mode, level);
         }
         game->Start();
+        PreferencesDataManager::SetLanguage(GetParam());
         ASSERT_TRUE(game->RunUntil(
             [] {
                 return UIPlayManager::Instance() && !UIPlayManager::Instance()->IsLoadingScreenShown() &&
@@ -323,19 +327,19 @@ class WindowShapes : public ::testing::Test {
     }
 };
 
-TEST_F(WindowShapes, StartMenu) {
+TEST_P(WindowShapes, StartMenu) {
     BootToHome();
     CheckEveryShape(ui().startMenu->gameObject(), nullptr);
 }
 
-TEST_F(WindowShapes, DailyReward) {
+TEST_P(WindowShapes, DailyReward) {
     Boot();
     ASSERT_TRUE(
         game->RunUntil([&] { return ui().dailyrewardselect && ui().dailyrewardselect->IsShown(); }, 3.0));
     CheckEveryShape(*ui().dailyrewardselect->frame, RectOf(ui().dailyrewardselect->frame.get()));
 }
 
-TEST_F(WindowShapes, CharacterSelectAndItsPurchaseBox) {
+TEST_P(WindowShapes, CharacterSelectAndItsPurchaseBox) {
     BootToHome();
     UserDataManager::IncreaseGold(5000);
     UIChaSelect& select = *ui().chaSelect;
@@ -343,7 +347,7 @@ TEST_F(WindowShapes, CharacterSelectAndItsPurchaseBox) {
                         [&] { select.chaScroll->units.at(1)->buyButton->Press(); });
 }
 
-TEST_F(WindowShapes, ModeSelectAndItsConfirmation) {
+TEST_P(WindowShapes, ModeSelectAndItsConfirmation) {
     BootToHome();
     UIModeSelect& select = *ui().modeselect;
     CheckPanelAndItsBox(*ui().startMenu->missionBtnHome, select, *select.messagebox, [&] {
@@ -355,7 +359,7 @@ TEST_F(WindowShapes, ModeSelectAndItsConfirmation) {
     });
 }
 
-TEST_F(WindowShapes, SettingsLeaderboardAchievementsAndQuit) {
+TEST_P(WindowShapes, SettingsLeaderboardAchievementsAndQuit) {
     BootToHome();
     ui().startMenu->settingBtn->Press();
     game->RunSeconds(0.3);
@@ -385,7 +389,7 @@ TEST_F(WindowShapes, SettingsLeaderboardAchievementsAndQuit) {
     CheckEveryShape(box, RectOf(&box));
 }
 
-TEST_F(WindowShapes, SaveProblemNotice) {
+TEST_P(WindowShapes, SaveProblemNotice) {
     BootToHome();
     auto* notice = engine::FindObjectOfType<game::SaveProblemNotice>();
     ASSERT_TRUE(notice);
@@ -398,14 +402,14 @@ TEST_F(WindowShapes, SaveProblemNotice) {
     CheckEveryShape(*notice->panel, nullptr);
 }
 
-TEST_F(WindowShapes, Tutorial) {
+TEST_P(WindowShapes, Tutorial) {
     Boot(GD::PLAY_MODE::SURVIVAL, 1);
     ASSERT_TRUE(game->RunUntil([&] { return ui().IsTutorialShown(); }, 12.0));
     const engine::GameObject& root = ui().tutorialMsg->gameObject();
     CheckEveryShape(root, RectOf(&root));
 }
 
-TEST_F(WindowShapes, PlayHudAndPause) {
+TEST_P(WindowShapes, PlayHudAndPause) {
     BootToPlay();
     // With a pick-up's caption and the boss count showing too.
     ui().ShowItemCaption(static_cast<int>(GD::ITEM::ELECTRIONICSHOCK));
@@ -425,7 +429,7 @@ TEST_F(WindowShapes, PlayHudAndPause) {
     CheckEveryShape(pause, RectOf(&pause));
 }
 
-TEST_F(WindowShapes, ContinueAndFinishMenus) {
+TEST_P(WindowShapes, ContinueAndFinishMenus) {
     BootToPlay();
     PlayManager::Instance()->GameOver();
     ASSERT_TRUE(game->RunUntil([] { return GameHarness::InPlayState(State::CONTINUE_MENU); }, 5.0));
@@ -438,5 +442,12 @@ TEST_F(WindowShapes, ContinueAndFinishMenus) {
     // The finish panel and the start menu's finish buttons beside it.
     CheckEveryShape(PlayCanvas(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowShapes,
+                         ::testing::Values(GD::LANGUAGE::Korean, GD::LANGUAGE::English,
+                                           GD::LANGUAGE::Japanese),
+                         [](const ::testing::TestParamInfo<GD::LANGUAGE>& info) {
+                             return std::string(EnumName(info.param));
+                         });
 
 }  // namespace

@@ -96,8 +96,8 @@ void BuildSocialScreen(Transform* root, SocialPanel& panel) {
             ui::Panel(c, "Row" + std::to_string(i), Layout::At(0.5f, 1.f, 0.f, y, 620.f, 74.f),
                       Color(0.17f, 0.2f, 0.23f, 1.f));
         const int half = SocialPanel::kRows / 2;
-        ui::Landscape(back, Layout::At(0.5f, 1.f, i < half ? -250.f : 250.f,
-                                       -186.f - static_cast<float>(i % half) * 84.f, 480.f, 74.f));
+        ui::Landscape(back, Layout::At(0.5f, 1.f, i < half ? -248.f : 248.f,
+                                       -186.f - static_cast<float>(i % half) * 84.f, 492.f, 74.f));
         Transform* r = &back->transform();
         row.root = &back->gameObject();
         row.mark =
@@ -109,6 +109,11 @@ void BuildSocialScreen(Transform* root, SocialPanel& panel) {
         row.detail =
             ui::Label(r, "Detail", Layout{{0.7f, 0.f}, {1.f, 1.f}, {1.f, 0.5f}, {-14.f, 6.f}, {-14.f, -20.f}},
                       "", 24, pal::kGold, engine::ui::TextAlignment::MiddleRight);
+        // The narrower landscape row gives the name more of its width.
+        ui::Landscape(row.title.get(),
+                      Layout{{0.f, 0.f}, {0.8f, 1.f}, {0.f, 0.5f}, {62.f, 6.f}, {-62.f, -20.f}});
+        ui::Landscape(row.detail.get(),
+                      Layout{{0.8f, 0.f}, {1.f, 1.f}, {1.f, 0.5f}, {-14.f, 6.f}, {-14.f, -20.f}});
         ui::Panel(r, "BarBack", Layout{{0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 8.f}, {-24.f, 8.f}},
                   Color(0.f, 0.f, 0.f, 0.5f));
         engine::ui::Image* fill = ui::Panel(
