@@ -75,6 +75,13 @@ bool Component::IsRoutineRunning(RoutineHandle handle) const {
     return gameObject_ && gameObject_->scene().routines().IsRunning(handle);
 }
 
+void Component::SetUseGUILayout(bool on) {
+    useGUILayout_ = on;
+    if (gameObject_) {
+        gameObject_->scene().RefreshBehaviourState(*this);
+    }
+}
+
 void Component::SkipFrameCallback(std::uint8_t pass) {
     if (gameObject_ && behaviourIndex_ != SIZE_MAX) {
         gameObject_->scene().SkipBehaviour(behaviourIndex_, pass);

@@ -47,7 +47,7 @@ class Component : public Object {
 
     // The immediate-mode GUI pass calls OnGUI only while this is on.
     bool useGUILayout() const { return useGUILayout_; }
-    void SetUseGUILayout(bool on) { useGUILayout_ = on; }
+    void SetUseGUILayout(bool on);
 
     virtual void Awake() {}
     virtual void OnEnable() {}

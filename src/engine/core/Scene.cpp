@@ -74,12 +74,27 @@ void Scene::RegisterComponent(Component* c) {
         c->behaviourIndex_ = behaviours_.size();
         behaviours_.push_back(c);
         behaviourSkips_.push_back(0);
+        RefreshBehaviourState(*c);
     }
     if (!construction_.empty()) {
         c->constructing_ = true;
         construction_.back().push_back(c);
     } else if (c->gameObject().activeInHierarchy()) {
         ActivateComponent(c);
+    }
+}
+
+void Scene::RefreshBehaviourState(const Component& c) {
+    if (c.behaviourIndex_ == SIZE_MAX) {
+        return;
+    }
+    std::uint8_t& bits = behaviourSkips_[c.behaviourIndex_];
+    bits &= static_cast<std::uint8_t>(~(kNotRunning | kNoGUILayout));
+    if (!c.enabledCalled_ || !c.started_) {
+        bits |= kNotRunning;
+    }
+    if (!c.useGUILayout_) {
+        bits |= kNoGUILayout;
     }
 }
 
@@ -98,6 +113,7 @@ void Scene::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        RefreshBehaviourState(*c);
         c->OnEnable();
     }
     if (ref && c->enabledCalled_ && !c->started_ && !c->inStartQueue_ && c->ReceivesFrameCallbacks()) {
@@ -109,6 +125,7 @@ void Scene::ActivateComponent(Component* c) {
 void Scene::DeactivateComponent(Component* c) {
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
+        RefreshBehaviourState(*c);
         c->OnDisable();
     }
 }
@@ -287,7 +304,7 @@ std::size_t Scene::ObjectCount() const {
 void Scene::RunFixedUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (behaviourSkips_[i] & kSkipFixedUpdate) {
+        if (behaviourSkips_[i] & (kSkipFixedUpdate | kNotRunning)) {
             continue;
         }
         Component* c = behaviours_[i];
@@ -307,6 +324,7 @@ void Scene::RunStart() {
         startQueue_[i] = nullptr;
         if (c->enabledCalled_ && !c->started_) {
             c->started_ = true;
+            RefreshBehaviourState(*c);
             c->Start();
         }
     }
@@ -316,7 +334,7 @@ void Scene::RunStart() {
 void Scene::RunUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (behaviourSkips_[i] & kSkipUpdate) {
+        if (behaviourSkips_[i] & (kSkipUpdate | kNotRunning)) {
             continue;
         }
         Component* c = behaviours_[i];
@@ -329,7 +347,7 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (behaviourSkips_[i] & kSkipLateUpdate) {
+        if (behaviourSkips_[i] & (kSkipLateUpdate | kNotRunning)) {
             continue;
         }
         Component* c = behaviours_[i];
@@ -342,7 +360,7 @@ void Scene::RunLateUpdate() {
 void Scene::RunGUI() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (behaviourSkips_[i] & kSkipGUI) {
+        if (behaviourSkips_[i] & (kSkipGUI | kNoGUILayout)) {
             continue;
         }
         Component* c = behaviours_[i];

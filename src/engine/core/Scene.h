@@ -119,8 +119,13 @@ class Scene {
         kSkipLateUpdate = 1 << 1,
         kSkipFixedUpdate = 1 << 2,
         kSkipGUI = 1 << 3,
+        kNotRunning = 1 << 4,   // disabled, inactive or not started: no Update, late or fixed pass
+        kNoGUILayout = 1 << 5,  // useGUILayout is off
     };
     void SkipBehaviour(std::size_t index, std::uint8_t pass) { behaviourSkips_[index] |= pass; }
+    // Brings a behaviour's kNotRunning and kNoGUILayout bits in line with its flags, so the
+    // passes need not read the component to leave it out.
+    void RefreshBehaviourState(const Component& c);
 
     void RegisterComponent(Component* component);
     void ActivateComponent(Component* component);
