@@ -31,8 +31,10 @@
 #include "game/data/tables/TableLanguage.h"
 #include "game/data/tables/TextIds.h"
 #include "game/play/PlayManager.h"
+#include "game/services/AdsStandIn.h"
 #include "game/services/GamesServiceAdapter.h"
 #include "game/services/SocialPanel.h"
+#include "game/services/VideoOverlay.h"
 #include "game/ui/lobby/ChaConfirmMessage.h"
 #include "game/ui/lobby/ModeConfirmMessage.h"
 #include "game/ui/lobby/QuitConfirmMessage.h"
@@ -52,6 +54,7 @@
 #include "game/ui/play/UIContinueMenu.h"
 #include "game/ui/play/UIFinishMenu.h"
 #include "game/ui/play/UIPlayManager.h"
+#include "game/ui/play/VideoFailPanel.h"
 #include "scenarios/GameHarness.h"
 
 using namespace game;
@@ -144,8 +147,10 @@ class WindowShapes : public ::testing::TestWithParam<GD::LANGUAGE> {
     std::vector<const engine::ui::RectTransform*> keepClear;
 
     UIPlayManager& ui() { return *UIPlayManager::Instance(); }
+    void TearDown() override { AdsStandIn::SetAnswer(AdsAnswer::FINISH); }
 
     void Boot(GD::PLAY_MODE mode = GD::PLAY_MODE::NORMAL, int level = 0) {
+        game.reset();
         game = std::make_unique<GameHarness>(1234, GameHarness::Boot::Later);
         if (mode != GD::PLAY_MODE::NORMAL) {
             GlobalData::playMode = mode;
@@ -441,6 +446,30 @@ TEST_P(WindowShapes, ContinueAndFinishMenus) {
     game->RunSeconds(1.5);
     // The finish panel and the start menu's finish buttons beside it.
     CheckEveryShape(PlayCanvas(), nullptr);
+}
+
+TEST_P(WindowShapes, RewardedVideoAndItsFailureMessage) {
+    for (AdsAnswer answer : {AdsAnswer::FINISH, AdsAnswer::FAIL}) {
+        SCOPED_TRACE(std::string(AdsStandIn::Name(answer)));
+        AdsStandIn::SetAnswer(answer);
+        BootToPlay();
+        PlayManager::Instance()->GameOver();
+        ASSERT_TRUE(game->RunUntil([] { return GameHarness::InPlayState(State::CONTINUE_MENU); }, 5.0));
+        UIContinueMenu::Instance()->reviveBtn->Press();
+        game->RunSeconds(0.2);
+        if (answer == AdsAnswer::FINISH) {
+            auto* overlay = engine::FindObjectOfType<VideoOverlay>();
+            ASSERT_TRUE(overlay && overlay->screen && overlay->screen->activeInHierarchy());
+            engine::Transform* card = overlay->screen->transform().Find("Card");
+            ASSERT_NE(card, nullptr);
+            CheckEveryShape(card->gameObject(), RectOf(&card->gameObject()));
+        } else {
+            ASSERT_TRUE(ui().videoFailPanel && ui().videoFailPanel->IsShown());
+            engine::Transform* box = ui().videoFailPanel->transform().Find("Box");
+            ASSERT_NE(box, nullptr);
+            CheckEveryShape(box->gameObject(), RectOf(&box->gameObject()));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowShapes,
