@@ -73,7 +73,7 @@ Vector4 FogPlane(const RenderSettings& settings, const Transform& camera) {
 
 struct LitUniforms {
     int viewProjection, lightViewProjection, normalOffset, lightDirection, lightColor, shadowStrength,
-        shadowTexel, shadowsOn, ambientSky, ambientGround, cameraPosition, fogColor, fogPlane;
+        shadowsOn, ambientSky, ambientGround, cameraPosition, fogColor, fogPlane;
 };
 
 struct ParticleUniforms {
@@ -141,19 +141,12 @@ bool Renderer::Impl::Init() {
         !post.Init() || !gui.Init() || !ui.Init(generation)) {
         return false;
     }
-    litU = {lit.Uniform("uViewProjection"),
-            lit.Uniform("uLightViewProjection"),
-            lit.Uniform("uShadowNormalOffset"),
-            lit.Uniform("uLightDirection"),
-            lit.Uniform("uLightColor"),
-            lit.Uniform("uShadowStrength"),
-            lit.Uniform("uShadowTexel"),
-            lit.Uniform("uShadowsOn"),
-            lit.Uniform("uAmbientSky"),
-            lit.Uniform("uAmbientGround"),
-            lit.Uniform("uCameraPosition"),
-            lit.Uniform("uFogColor"),
-            lit.Uniform("uFogPlane")};
+    litU = {lit.Uniform("uViewProjection"),     lit.Uniform("uLightViewProjection"),
+            lit.Uniform("uShadowNormalOffset"), lit.Uniform("uLightDirection"),
+            lit.Uniform("uLightColor"),         lit.Uniform("uShadowStrength"),
+            lit.Uniform("uShadowsOn"),          lit.Uniform("uAmbientSky"),
+            lit.Uniform("uAmbientGround"),      lit.Uniform("uCameraPosition"),
+            lit.Uniform("uFogColor"),           lit.Uniform("uFogPlane")};
     lit.Use();
     glUniform1i(lit.Uniform("uShadowMap"), 1);
     particleU = {particle.Uniform("uViewProjection"), particle.Uniform("uCameraRight"),
@@ -211,7 +204,6 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
     SetVector(litU.lightDirection, lightDirection);
     SetVector(litU.lightColor, light ? Linear(light->color, light->intensity) : Vector3(0.f));
     glUniform1f(litU.shadowStrength, light ? std::clamp(light->shadowStrength, 0.f, 1.f) : 0.f);
-    glUniform1f(litU.shadowTexel, shadow.resolution() > 0 ? 1.f / shadow.resolution() : 0.f);
     const bool shadowed = shadowsOn && camera.renderShadows;
     glUniform1i(litU.shadowsOn, shadowed ? 1 : 0);
     SetVector(litU.ambientSky, Linear(settings.ambientSky));

@@ -55,7 +55,6 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;  // linear, times the intensity
 // Ambient and fog colours arrive linear.
 uniform float uShadowStrength;
-uniform float uShadowTexel;
 uniform int uShadowsOn;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uAmbientSky;
@@ -69,10 +68,10 @@ float shadowFactor() {
     if (uShadowsOn == 0 || (vFlags & 1) == 0) return 1.0;
     vec3 p = vShadowCoord;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // Two bilinear comparisons half a texel apart on a diagonal: a soft 3 × 3 texel
-    // footprint for half the reads of four.
-    vec2 o = vec2(0.5 * uShadowTexel);
-    float lit = 0.5 * (texture(uShadowMap, vec3(p.xy - o, p.z)) + texture(uShadowMap, vec3(p.xy + o, p.z)));
+    // One bilinear comparison: a soft 2 × 2 texel footprint. A second read half a texel off on
+    // the diagonal (3 × 3) softened the edges by a few pixels at most, and each read costs a
+    // software rasteriser about a tenth of a phone-sized frame.
+    float lit = texture(uShadowMap, p);
     // Fade out towards the border of the covered square.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     float fade = clamp(min(edge.x, edge.y) * 12.0, 0.0, 1.0);
