@@ -35,6 +35,7 @@ void BuildDailyRewardSelect(GameObject& root) {
     panel->timeLeft = ui::Label(&f.frame->transform(), "TimeLeft",
                                 Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {28.f, -126.f}, {380.f, 58.f}}, "",
                                 30, pal::kText, TextAlignment::MiddleLeft);
+    ui::Landscape(panel->timeLeft.get(), SideColumn(200.f, 110.f));
     panel->localTexts = {Texts(TextType::Title, TextId::DAILY_REWARD_TITLE),
                          Texts(TextType::CheckBackIn, TextId::CHECK_BACK_IN)};
 }

@@ -49,6 +49,10 @@ engine::ui::Text* GoldDisplay(engine::Transform* parent, const Layout& layout, i
                      fontSize, pal::kGold, TextAlignment::MiddleRight);
 }
 
+Layout SideColumn(float top, float height) {
+    return Layout{{0.f, 1.f}, {0.f, 1.f}, {0.f, 1.f}, {24.f, -top}, {kLandscapeSideColumn - 24.f, height}};
+}
+
 LobbyFrame BuildLobbyFrame(engine::GameObject& root, std::string_view scrollViewName, int titleTextId,
                            float headerHeight) {
     LobbyFrame f;
@@ -61,8 +65,15 @@ LobbyFrame BuildLobbyFrame(engine::GameObject& root, std::string_view scrollView
         ui::Panel(t, "Frame", Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -10.f}, {680.f, 1180.f}},
                   Color(0.08f, 0.1f, 0.12f, 0.96f));
     window->SetRaycastTarget(true);
-    // In landscape the frame takes the canvas's height; the list inside it gets shorter and scrolls.
-    ui::Landscape(window, Layout{{0.5f, 0.f}, {0.5f, 1.f}, {0.5f, 0.5f}, {0.f, 0.f}, {680.f, -24.f}});
+    // In landscape the frame takes the canvas's height and the list inside it scrolls; a panel
+    // with lines of its own above the list gets a wider frame with those lines in a column
+    // beside the list.
+    const bool sideColumn = headerHeight > 0.f;
+    ui::Landscape(window, Layout{{0.5f, 0.f},
+                                 {0.5f, 1.f},
+                                 {0.5f, 0.5f},
+                                 {0.f, 0.f},
+                                 {sideColumn ? 680.f + kLandscapeSideColumn : 680.f, -24.f}});
     f.frame = &window->gameObject();
     Transform* w = &window->transform();
     ui::Panel(w, "Header", Layout::Top(110.f), Color(0.95f, 0.55f, 0.16f, 0.95f));
@@ -76,11 +87,21 @@ LobbyFrame BuildLobbyFrame(engine::GameObject& root, std::string_view scrollView
     }
     f.close = CloseButton(w);
     f.gold = GoldDisplay(w, Layout{{1.f, 1.f}, {1.f, 1.f}, {1.f, 1.f}, {-24.f, -126.f}, {240.f, 58.f}}, 34);
+    if (sideColumn) {
+        ui::Landscape(f.gold->transform().parent()->gameObject(), SideColumn(126.f, 58.f));
+    }
 
     const float top = 110.f + headerHeight;
     engine::GameObject* view = ui::Node(
         w, std::string(scrollViewName),
         Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, -top * 0.5f + 10.f}, {-32.f, -top - 36.f}});
+    if (sideColumn) {
+        // Right of the side column, from under the header to the frame's foot.
+        const engine::Vector2 lo(kLandscapeSideColumn + 16.f, 16.f);
+        const engine::Vector2 hi(-16.f, -122.f);
+        const engine::Vector2 size = hi - lo;
+        ui::Landscape(*view, Layout{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, lo + size * 0.5f, size});
+    }
     auto* viewImage = view->AddComponent<engine::ui::Image>();
     viewImage->SetColor(Color(0.f, 0.f, 0.f, 0.22f));
     viewImage->SetSprite(engine::ui::ShapeSprites::Get(SpriteShape::RoundedRect));

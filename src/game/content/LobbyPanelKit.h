@@ -21,6 +21,8 @@ namespace game::content {
 
 // The gap between two cards of a list.
 inline constexpr float kListSpacing = 12.f;
+// In landscape, the width of the column beside the list that holds a panel's own lines.
+inline constexpr float kLandscapeSideColumn = 320.f;
 
 struct LobbyFrame {
     engine::GameObject* backdrop = nullptr;
@@ -35,6 +37,9 @@ struct LobbyFrame {
 // The whole panel on `root`; `headerHeight` leaves room above the list for the panel's own lines.
 LobbyFrame BuildLobbyFrame(engine::GameObject& root, std::string_view scrollViewName, int titleTextId,
                            float headerHeight);
+
+// A place in that column, `top` units under the frame's top edge.
+ui::Layout SideColumn(float top, float height);
 
 // Hands the frame's parts to the panel (the backdrop as its first part) and closes them.
 void AttachPanel(UILobbyPanel& panel, const LobbyFrame& frame);
