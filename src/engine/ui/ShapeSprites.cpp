@@ -103,15 +103,15 @@ class Painter {
     }
 
     std::shared_ptr<Texture2D> Finish() const {
-        std::vector<std::uint8_t> rgba(Count() * 4);
+        std::vector<std::uint8_t> greyAlpha(Count() * 2);
         for (std::size_t i = 0; i < Count(); ++i) {
             float a = alpha_[i];
             float g = a > 1e-4f ? std::clamp(grey_[i] / a, 0.f, 1.f) : 1.f;
             auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255.f)); };
-            rgba[i * 4 + 0] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = byte(g);
-            rgba[i * 4 + 3] = byte(std::clamp(a, 0.f, 1.f));
+            greyAlpha[i * 2 + 0] = byte(g);
+            greyAlpha[i * 2 + 1] = byte(std::clamp(a, 0.f, 1.f));
         }
-        return std::make_shared<Texture2D>(size_, size_, std::move(rgba));
+        return std::make_shared<Texture2D>(size_, size_, std::move(greyAlpha), TextureFormat::GreyAlpha8);
     }
 
   private:

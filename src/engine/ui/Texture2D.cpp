@@ -19,9 +19,9 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
     dirtyY1_ = height_;
 }
 
-Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> rgba)
-    : width_(width), height_(height), pixels_(std::move(rgba)) {
-    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t> pixels, TextureFormat format)
+    : width_(width), height_(height), format_(format), pixels_(std::move(pixels)) {
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * bytesPerPixel(), 0);
     dirtyY1_ = height_;
 }
 

@@ -19,7 +19,8 @@ enum class TextureFormat { Rgba8, GreyAlpha8 };
 class Texture2D {
   public:
     Texture2D(int width, int height, TextureFormat format = TextureFormat::Rgba8);  // fully transparent
-    Texture2D(int width, int height, std::vector<std::uint8_t> rgba);               // RGBA8
+    Texture2D(int width, int height, std::vector<std::uint8_t> pixels,
+              TextureFormat format = TextureFormat::Rgba8);
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
