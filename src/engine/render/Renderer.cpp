@@ -332,6 +332,7 @@ void Renderer::Impl::RenderCameras() {
 bool Renderer::Impl::BeginScaledScene() {
     const int w = window.screenWidth();
     const int h = window.screenHeight();
+    scale.SetWindowPixels(static_cast<long>(w) * h);
     const float s = scale.scale();
     if (s >= 1.f || w <= 0 || h <= 0) {
         scene.Release();

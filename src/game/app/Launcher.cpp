@@ -116,8 +116,9 @@ void Configure(CLI::App& app, LaunchOptions& o) {
             }
             o.renderScale = static_cast<float>(s);
         },
-        "Draw the 3D view at S (0.25 to 1) of the window's size, or 'auto' for 60 fps; the UI stays full "
-        "size");
+        "Draw the 3D view at S (0.25 to 1) of the window's size, or 'auto' for 60 fps (the default in "
+        "windows "
+        "of 1.5 million pixels and more); the UI stays full size");
     std::string scenes;
     for (std::string_view name : ShowcaseScenes()) {
         scenes += (scenes.empty() ? "" : ", ") + std::string(name);
@@ -370,10 +371,13 @@ int RunGame(const LaunchOptions& options, RunReplay* replay, const RecordedSetup
         stats = &app.AddModule<engine::FrameStats>(frameClock ? frameClock->inner() : app.backend());
         renderer = &app.AddModule<engine::Renderer>(*screen->window);
         renderer->SetKeepLastFrame(!options.screenshot.empty());
+        constexpr float kBudgetMs = 1000.f / 60.f;
         if (options.renderScale > 0.f) {
             renderer->renderScale().SetFixed(options.renderScale);
+        } else if (options.renderScale == 0.f) {
+            renderer->renderScale().SetBudget(kBudgetMs);
         } else {
-            renderer->renderScale().SetBudget(1000.f / 60.f);
+            renderer->renderScale().SetBudgetForLargeWindows(kBudgetMs);
         }
     }
     // Headless runs are silent; a windowed run falls back to silence when no device opens.

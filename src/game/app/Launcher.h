@@ -24,8 +24,10 @@ struct LaunchOptions {
     int windowWidth = 0;     // 0: the default size, fitted to the screen
     int windowHeight = 0;
     bool fullscreen = false;
-    // The 3D passes' share of the window's size; 0: chosen by a 60 fps budget (see RenderScale).
-    float renderScale = 1.f;
+    // The 3D passes' share of the window's size; 0: chosen by a 60 fps budget (see RenderScale);
+    // kRenderScaleForLargeWindows: the budget in large windows only, full size in the others.
+    static constexpr float kRenderScaleForLargeWindows = -1.f;
+    float renderScale = kRenderScaleForLargeWindows;
     std::string scene;  // the first scene instead of "Initialize"
     bool checkContent = false;
     std::string mode;  // survival, dash, rescue, boss, main: the first play's mode

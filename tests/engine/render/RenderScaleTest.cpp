@@ -58,6 +58,29 @@ TEST(RenderScale, TheBudgetStepsTheScaleBySeconds) {
     EXPECT_EQ(scale.scale(), 1.f);
 }
 
+TEST(RenderScale, TheBudgetForLargeWindowsLeavesSmallerOnesAtFullSize) {
+    RenderScale scale;
+    scale.SetBudgetForLargeWindows(16.f, 1000);
+    scale.SetWindowPixels(999);
+    Frames(scale, 30.f, RenderScale::kWindowFrames * 3);
+    EXPECT_EQ(scale.scale(), 1.f) << "a small window";
+
+    scale.SetWindowPixels(1000);
+    Frames(scale, 30.f, RenderScale::kWindowFrames * 2);
+    EXPECT_EQ(scale.scale(), 1.f - 2.f * RenderScale::kStep) << "a large one";
+    // Made smaller (leaving fullscreen, say), the window is drawn at full size again, and from
+    // there once it is large again.
+    scale.SetWindowPixels(500);
+    EXPECT_EQ(scale.scale(), 1.f);
+    Frames(scale, 30.f, RenderScale::kWindowFrames);
+    EXPECT_EQ(scale.scale(), 1.f);
+    scale.SetWindowPixels(2000);
+    Frames(scale, 30.f, RenderScale::kWindowFrames - 1);
+    EXPECT_EQ(scale.scale(), 1.f) << "a whole second of the large window first";
+    Frames(scale, 30.f, 1);
+    EXPECT_EQ(scale.scale(), 1.f - RenderScale::kStep);
+}
+
 constexpr int kSize = 320;
 
 // A fine checkerboard of unlit tiles seen by a camera, and a red UI panel over the right half.

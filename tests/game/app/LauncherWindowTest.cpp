@@ -33,7 +33,7 @@ TEST(Launcher, WindowFlagsParseAndABadSizeExitsTwo) {
     EXPECT_TRUE(good.options->fullscreen);
     EXPECT_EQ(good.options->scene, "gallery");
     EXPECT_EQ(good.options->screenshot, "out.png");
-    EXPECT_EQ(good.options->renderScale, 1.f);
+    EXPECT_EQ(good.options->renderScale, game::LaunchOptions::kRenderScaleForLargeWindows);
     for (auto [text, scale] : {std::pair{"0.5", 0.5f}, {"1", 1.f}, {"auto", 0.f}}) {
         auto scaled = game::ParseCommandLine({"--render-scale", text});
         ASSERT_TRUE(scaled.options) << text;
