@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <utility>
+#include "engine/core/RecycledMemory.h"
 
 namespace engine {
 
@@ -105,7 +106,7 @@ class Event {
         dirty_ = false;
     }
 
-    std::deque<Slot> slots_;  // the first size_ are in use
+    std::deque<Slot, RecyclingAllocator<Slot>> slots_;  // the first size_ are in use
     std::size_t size_ = 0;
     EventHandle nextHandle_ = 1;
     int raising_ = 0;

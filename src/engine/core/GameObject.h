@@ -49,8 +49,8 @@ class GameObject final : public Object {
     }
 
     template <class T>
-    std::vector<T*> GetComponents() const {
-        std::vector<T*> out;
+    RecycledVector<T*> GetComponents() const {
+        RecycledVector<T*> out;
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 out.push_back(t);
@@ -73,8 +73,8 @@ class GameObject final : public Object {
     }
 
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> out;
+    RecycledVector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        RecycledVector<T*> out;
         VisitSubtree(includeInactive, [&](GameObject& go) {
             for (T* t : go.GetComponents<T>()) {
                 out.push_back(t);

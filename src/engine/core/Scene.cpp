@@ -12,7 +12,13 @@ Scene* g_current = nullptr;
 std::unique_ptr<Scene> g_fallback;
 }  // namespace
 
-Scene::Scene() = default;
+Scene::Scene() {
+    // Destructions come and go with the items and effects of a play: the lists keep this room.
+    constexpr std::size_t kDestroyRoom = 64;
+    pendingDestroy_.reserve(kDestroyRoom);
+    dueScratch_.reserve(kDestroyRoom);
+    laterScratch_.reserve(kDestroyRoom);
+}
 
 Scene::~Scene() {
     DestroyAll();

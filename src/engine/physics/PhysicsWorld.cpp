@@ -16,12 +16,19 @@ PhysicsWorld* g_current = nullptr;
 constexpr float kGravity = -9.81f;
 }  // namespace
 
+namespace {
+constexpr std::size_t kListRoom = 256;
+}  // namespace
+
 PhysicsWorld::Impl::Impl() {
     world.setGravity(btVector3(0.f, kGravity, 0.f));
     world.getPairCache()->setOverlapFilterCallback(&filter);
     // Static objects sleep and are moved by hand; only active ones need new bounds each step.
     world.setForceUpdateAllAabbs(false);
     queryObject.setCollisionShape(&querySphere);
+    // Room for a crowd coming and going, so a play's new highs seldom reach the heap.
+    bodies.reserve(kListRoom);
+    retiredShapes.reserve(kListRoom);
 }
 
 PhysicsWorld::Impl::~Impl() {

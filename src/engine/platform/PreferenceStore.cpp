@@ -187,6 +187,9 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     if (it == entries_.end()) {
         entries_.emplace(std::string(key), std::string(value));
     } else if (it->second != value) {
+        if (it->second.capacity() < value.size()) {
+            it->second.reserve(value.size() * 3 / 2);  // a growing document keeps its room
+        }
         it->second.assign(value);
     } else {
         return;

@@ -13,13 +13,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/render/PoseTrack.h"
 
 namespace engine {
 
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 
-class AnimationState {
+class AnimationState : public RecycledAllocation {
   public:
     AnimationState(std::string name, float length, WrapMode wrap)
         : name_(std::move(name)), length_(length), wrapMode_(wrap) {}
@@ -39,18 +40,18 @@ class AnimationState {
     float SampleTime() const;
 
     AnimationState* AddTrack(PoseTrack track);
-    const std::vector<PoseTrack>& tracks() const { return tracks_; }
+    const RecycledVector<PoseTrack>& tracks() const { return tracks_; }
     AnimationState* AddEvent(float time, std::string functionName, std::string parameter = {});
-    const std::vector<AnimationEvent>& events() const { return events_; }
+    const RecycledVector<AnimationEvent>& events() const { return events_; }
 
   private:
     friend class Animation;
     std::string name_;
     float length_;
     WrapMode wrapMode_;
-    std::vector<PoseTrack> tracks_;
-    std::vector<int> trackBindings_;  // index into the player's bound parts, per track
-    std::vector<AnimationEvent> events_;
+    RecycledVector<PoseTrack> tracks_;
+    RecycledVector<int> trackBindings_;  // index into the player's bound parts, per track
+    RecycledVector<AnimationEvent> events_;
     float fadeTarget_ = -1.f;  // weight a cross-fade moves towards (-1: no fade)
     float fadeSpeed_ = 0.f;
 };
@@ -63,7 +64,7 @@ class Animation : public Component {
     AnimationState* AddClip(std::string name, float length, WrapMode wrap = WrapMode::Default);
     AnimationState* GetState(std::string_view name) const;
     AnimationState* operator[](std::string_view name) const { return GetState(name); }
-    const std::vector<std::unique_ptr<AnimationState>>& states() const { return states_; }
+    const RecycledVector<std::unique_ptr<AnimationState>>& states() const { return states_; }
 
     // Plays a clip from its start at full weight and stops the others.
     bool Play(std::string_view name);
@@ -110,10 +111,10 @@ class Animation : public Component {
         return s.wrapMode() == WrapMode::Default ? wrapMode : s.wrapMode();
     }
 
-    std::vector<std::unique_ptr<AnimationState>> states_;
+    RecycledVector<std::unique_ptr<AnimationState>> states_;
     std::string clip_;
-    std::vector<Part> parts_;
-    std::vector<std::string> partPaths_;
+    RecycledVector<Part> parts_;
+    RecycledVector<std::string> partPaths_;
     bool posed_ = false;
     Event<const AnimationEvent&> onEvent_;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/RecycledMemory.h"
 
 namespace engine {
 
@@ -46,8 +47,8 @@ class Animator : public Component {
     };
     Animation* Target();
 
-    std::vector<Parameter> parameters_;
-    std::vector<Rule> rules_;
+    RecycledVector<Parameter> parameters_;
+    RecycledVector<Rule> rules_;
     std::string defaultClip_;
     std::string current_;
     Ref<Animation> animation_;

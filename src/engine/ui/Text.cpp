@@ -14,8 +14,16 @@ void Text::SetText(std::string text) {
         return;
     }
     text_ = std::move(text);
+    KeepRoom();
     DecodeUtf8(text_, codepoints_);
     Invalidate();
+}
+
+void Text::KeepRoom() {
+    // A counter that gains a digit (a score, a timer) keeps using the same storage.
+    if (codepoints_.capacity() < text_.size()) {
+        codepoints_.reserve(std::max(text_.size(), kTextRoom));
+    }
 }
 
 void Text::Reserve(std::size_t bytes) {
@@ -27,7 +35,11 @@ void Text::AssignText(std::string_view text) {
     if (text == text_) {
         return;
     }
+    if (text_.capacity() < text.size()) {
+        text_.reserve(std::max(text.size(), kTextRoom));
+    }
     text_.assign(text);
+    KeepRoom();
     DecodeUtf8(text_, codepoints_);
     Invalidate();
 }

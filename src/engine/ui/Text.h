@@ -26,6 +26,7 @@ class Text : public Graphic {
     void AssignText(std::string_view text);
     // Room for a text of `bytes` bytes, so assigning one later allocates nothing.
     void Reserve(std::size_t bytes);
+    static constexpr std::size_t kTextRoom = 32;
 
     // Null means the default font.
     std::shared_ptr<Font> font() const;
@@ -86,6 +87,7 @@ class Text : public Graphic {
     const Cache& Layout() const;
     void Invalidate() { cache_.valid = false; }
 
+    void KeepRoom();
     std::string text_;
     std::vector<char32_t> codepoints_;
     std::shared_ptr<Font> font_;

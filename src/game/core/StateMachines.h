@@ -19,6 +19,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -187,7 +188,7 @@ class StateMachines : public engine::Component {
     engine::Ref<engine::Collider> _collider;
     engine::Ref<engine::Rigidbody> _rigidBody;
     engine::Ref<engine::Animation> _animation;
-    std::vector<engine::Ref<engine::Animation>> _animations;
+    engine::RecycledVector<engine::Ref<engine::Animation>> _animations;
     engine::Ref<engine::CharacterController> _controller;
     std::optional<int> _currentState;
 };

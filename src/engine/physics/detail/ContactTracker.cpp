@@ -227,8 +227,8 @@ void ContactTracker::RemoveCollider(ColliderEntry& entry, bool quiet) {
     if (entry.pairCount == 0) {
         return;
     }
-    if (leaving_.size() <= depth_) {
-        leaving_.resize(depth_ + 1);
+    while (leaving_.size() <= depth_) {
+        leaving_.emplace_back().reserve(256);  // the pairs of a collider in a crowd
     }
     std::vector<std::uint32_t>& leaving = leaving_[depth_];
     leaving.clear();

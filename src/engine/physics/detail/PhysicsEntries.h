@@ -64,9 +64,9 @@ struct BodyEntry : RecycledAllocation {
     std::unique_ptr<btCompoundShape> compound;
     // What the contact tracker reads of every touching body, side by side.
     ObjectTag tag;
-    std::vector<ColliderEntry*> solids;    // the shape's children, by child index
-    Vector3 stepVelocity{0.f};             // linear velocity at the start of the step
-    std::vector<ColliderEntry*> attached;  // every collider attached, solid or trigger
+    RecycledVector<ColliderEntry*> solids;    // the shape's children, by child index
+    Vector3 stepVelocity{0.f};                // linear velocity at the start of the step
+    RecycledVector<ColliderEntry*> attached;  // every collider attached, solid or trigger
     // From the transform's frame to the Bullet body's: a lone collider's centre, so the body
     // needs no compound and turns about that centre.
     btTransform offset = btTransform::getIdentity();

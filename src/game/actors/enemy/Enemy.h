@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
@@ -123,7 +124,7 @@ class Enemy : public StateMachines {
     int _hp = 1;
     int _fullhp = 1;
     int _power = 0;
-    std::vector<engine::Ref<engine::Collider>> _colliders;
+    engine::RecycledVector<engine::Ref<engine::Collider>> _colliders;
     bool _stopAction = false;
     bool _isDie = false;
     BuffManager _buffManager;

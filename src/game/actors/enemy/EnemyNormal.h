@@ -12,6 +12,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/actors/enemy/Enemy.h"
@@ -64,7 +65,7 @@ class EnemyNormal : public Enemy, public MessageReceiver {
     bool movefaster = false;
     bool facetoplayer = false;
     bool hitPlayer = false;
-    std::vector<engine::Ref<engine::Transform>> childobjs;
+    engine::RecycledVector<engine::Ref<engine::Transform>> childobjs;
     GlobalDefines::ProjectileDelivery _projectileDeliverty;
     engine::Ref<engine::Animator> animator;
     std::array<std::string, 1> _TargetTags{"PLAYER"};

@@ -274,6 +274,9 @@ void WriteRecord(std::string_view key, const R& record) {
     static std::string buffer;
     buffer.clear();
     DocumentTextWriter(buffer).Object(record);
+    if (buffer.capacity() < buffer.size() * 3 / 2) {
+        buffer.reserve(buffer.size() * 3 / 2);  // room for the document to grow (new scores)
+    }
     WriteDocumentText(key, buffer);
 }
 
