@@ -115,7 +115,14 @@ class GameObject final : public Object {
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer != layer_) {
+            layer_ = layer;
+            ++layerChanges_;
+        }
+    }
+    // Grows whenever any object's layer changes: lets caches of layers skip checking each one.
+    static std::uint64_t layerChanges() { return layerChanges_; }
 
     // Survives scene loads (applies to the root of its hierarchy).
     void DontDestroyOnLoad() { dontDestroyOnLoad_ = true; }
@@ -162,6 +169,7 @@ class GameObject final : public Object {
     bool activeInHierarchy_ = true;
     std::size_t sceneIndex_ = 0;
     std::uint64_t creationSerial_ = 0;
+    static inline std::uint64_t layerChanges_ = 0;
     mutable std::uint8_t contactReceivers_ = 0;
     mutable bool contactReceiversStale_ = true;
 };

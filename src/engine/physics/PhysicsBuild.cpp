@@ -160,6 +160,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
         shape = b.compound.get();
     }
 
+    b.offsetInverse = b.offset.inverse();
     b.kinematic = comp.isKinematic_;
     b.builtMass = comp.mass_;
     const float mass = b.kinematic ? 0.f : std::max(comp.mass_, kMinMass);

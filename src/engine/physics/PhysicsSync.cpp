@@ -19,11 +19,14 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 
 void PhysicsWorld::Impl::SyncTransforms() {
     Flush();
+    const std::uint64_t layerChanges = GameObject::layerChanges();
+    const bool checkLayers = layerChanges != syncedLayerChanges;
+    syncedLayerChanges = layerChanges;
     for (BodyEntry* b : bodies) {
-        SyncBody(*b);
+        SyncBody(*b, checkLayers);
     }
     for (ColliderEntry* e : ownObjects) {
-        SyncOwnObject(*e);
+        SyncOwnObject(*e, checkLayers);
     }
     // Scale, layer or parent changes found above need new shapes or owners.
     if (!dirtyColliders.empty() || !dirtyBodies.empty()) {
@@ -31,7 +34,7 @@ void PhysicsWorld::Impl::SyncTransforms() {
     }
 }
 
-void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
+void PhysicsWorld::Impl::SyncBody(BodyEntry& b, bool checkLayers) {
     if (!b.rigidBody) {
         return;
     }
@@ -49,15 +52,19 @@ void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
         world.updateSingleAabb(b.rigidBody.get());
     }
     for (ColliderEntry* s : b.solids) {
-        SyncSolid(b, *s);
+        // A collider on the body's own object that has not moved apart from it needs nothing.
+        if (!checkLayers && s->onBodyObject && s->syncedVersion == version) {
+            continue;
+        }
+        SyncSolid(b, *s, checkLayers);
     }
 }
 
 // Whether a collider moved in a way its Bullet object can follow as it is. A new layer,
 // scale or owner marks it for a rebuild instead.
-bool PhysicsWorld::Impl::MovedInPlace(ColliderEntry& e) {
+bool PhysicsWorld::Impl::MovedInPlace(ColliderEntry& e, bool checkLayer) {
     const Collider& c = *e.collider;
-    if (c.gameObject().layer() != e.layer) {
+    if (checkLayer && e.gameObject->layer() != e.layer) {
         MarkDirty(e);
         return false;
     }
@@ -74,9 +81,9 @@ bool PhysicsWorld::Impl::MovedInPlace(ColliderEntry& e) {
     return true;
 }
 
-void PhysicsWorld::Impl::SyncSolid(BodyEntry& b, ColliderEntry& s) {
+void PhysicsWorld::Impl::SyncSolid(BodyEntry& b, ColliderEntry& s, bool checkLayer) {
     // A collider on the body's own object moves with it.
-    if (!MovedInPlace(s) || s.onBodyObject) {
+    if (!MovedInPlace(s, checkLayer) || s.onBodyObject) {
         return;
     }
     const btTransform local = b.rigidBody->getWorldTransform().inverse() * ColliderWorldPose(*s.collider);
@@ -90,8 +97,8 @@ void PhysicsWorld::Impl::SyncSolid(BodyEntry& b, ColliderEntry& s) {
     }
 }
 
-void PhysicsWorld::Impl::SyncOwnObject(ColliderEntry& e) {
-    if (MovedInPlace(e)) {
+void PhysicsWorld::Impl::SyncOwnObject(ColliderEntry& e, bool checkLayer) {
+    if (MovedInPlace(e, checkLayer)) {
         e.object->setWorldTransform(ColliderWorldPose(*e.collider));
         world.updateSingleAabb(e.object.get());
     }
@@ -124,7 +131,8 @@ void PhysicsWorld::Impl::WriteBack() {
             continue;
         }
         Transform& t = b->body->transform();
-        const btTransform pose = b->rigidBody->getWorldTransform() * b->offset.inverse();
+        const std::uint64_t before = t.version();
+        const btTransform pose = b->rigidBody->getWorldTransform() * b->offsetInverse;
         const Vector3 p = detail::FromBullet(pose.getOrigin());
         const Quaternion q = detail::FromBullet(pose.getRotation());
         if (p != t.position()) {
@@ -134,6 +142,15 @@ void PhysicsWorld::Impl::WriteBack() {
             t.SetRotation(q);
         }
         b->syncedVersion = t.version();
+        if (b->syncedVersion == before) {
+            continue;
+        }
+        // Colliders on the body's own object moved with it, as Bullet has them already.
+        for (ColliderEntry* s : b->solids) {
+            if (s->onBodyObject && s->syncedVersion == before) {
+                s->syncedVersion = b->syncedVersion;
+            }
+        }
     }
 }
 

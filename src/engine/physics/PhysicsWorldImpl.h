@@ -57,10 +57,10 @@ struct PhysicsWorld::Impl {
 
     // Transforms in and out.
     void SyncTransforms();
-    void SyncBody(BodyEntry& entry);
-    bool MovedInPlace(ColliderEntry& entry);
-    void SyncSolid(BodyEntry& body, ColliderEntry& solid);
-    void SyncOwnObject(ColliderEntry& entry);
+    void SyncBody(BodyEntry& entry, bool checkLayers);
+    bool MovedInPlace(ColliderEntry& entry, bool checkLayer);
+    void SyncSolid(BodyEntry& body, ColliderEntry& solid, bool checkLayer);
+    void SyncOwnObject(ColliderEntry& entry, bool checkLayer);
     void PrepareStep(float deltaTime);
     void WriteBack();
 
@@ -105,6 +105,9 @@ struct PhysicsWorld::Impl {
     // Counts Bullet objects joining and leaving the world (and so the changes of their tags).
     std::uint64_t objectsVersion = 1;
     std::uint32_t nextSerial = 1;
+    // GameObject::layerChanges() at the last synchronisation: until it grows, no collider's
+    // layer can differ from the one it was built with.
+    std::uint64_t syncedLayerChanges = ~std::uint64_t{0};
     bool quiet = false;  // scene unload and shutdown: leaving colliders send no exits
     bool simulating = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/detail/ContactTracker.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -30,6 +31,7 @@ ContactTracker::ContactTracker() {
     points_.reserve(kInitialRoom * 2);
     runs_.reserve(kInitialRoom);
     order_.reserve(kInitialRoom);
+    sortScratch_.reserve(kInitialRoom);
     pairs_.reserve(kInitialRoom);
     lastPairs_.reserve(kInitialRoom);
     events_.reserve(kInitialRoom);
@@ -120,11 +122,12 @@ void ContactTracker::AddPoint(const btManifoldPoint& pt) {
 }
 
 void ContactTracker::AddRun(ColliderEntry* a, ColliderEntry* b, std::size_t firstPoint) {
-    Run run;
-    run.flipped = a->serial > b->serial;
-    if (run.flipped) {
+    const bool flipped = a->serial > b->serial;
+    if (flipped) {
         std::swap(a, b);
     }
+    // Filled in place: a record built aside and copied in costs more than the rest.
+    Run& run = runs_.emplace_back();
     run.key = PairKey(a->serial, b->serial);
     run.a = a;
     run.b = b;
@@ -132,8 +135,51 @@ void ContactTracker::AddRun(ColliderEntry* a, ColliderEntry* b, std::size_t firs
     run.velocityB = StepVelocity(*b);
     run.firstPoint = static_cast<std::uint32_t>(firstPoint);
     run.pointCount = static_cast<std::uint32_t>(points_.size() - firstPoint);
+    run.flipped = flipped;
     run.trigger = a->trigger || b->trigger;
-    runs_.push_back(run);
+}
+
+// Sorts the runs by key, stably: runs of one pair keep the order they were read in. A few are
+// sorted by insertion; more by radix, a byte at a time, over the bytes in which keys differ.
+void ContactTracker::SortRuns() {
+    if (order_.size() <= kInsertionSortRuns) {
+        for (std::size_t i = 1; i < order_.size(); ++i) {
+            const SortKey k = order_[i];
+            std::size_t j = i;
+            for (; j > 0 && order_[j - 1].key > k.key; --j) {
+                order_[j] = order_[j - 1];
+            }
+            order_[j] = k;
+        }
+        return;
+    }
+    std::uint64_t any = 0;
+    std::uint64_t all = ~std::uint64_t{0};
+    for (const SortKey& k : order_) {
+        any |= k.key;
+        all &= k.key;
+    }
+    const std::uint64_t differing = any ^ all;
+    sortScratch_.resize(order_.size());
+    for (unsigned shift = 0; shift < 64; shift += 8) {
+        if (((differing >> shift) & 0xFFu) == 0) {
+            continue;
+        }
+        std::array<std::uint32_t, 256> start{};
+        for (const SortKey& k : order_) {
+            ++start[(k.key >> shift) & 0xFFu];
+        }
+        std::uint32_t sum = 0;
+        for (std::uint32_t& s : start) {
+            const std::uint32_t n = s;
+            s = sum;
+            sum += n;
+        }
+        for (const SortKey& k : order_) {
+            sortScratch_[start[(k.key >> shift) & 0xFFu]++] = k;
+        }
+        order_.swap(sortScratch_);
+    }
 }
 
 // This step's pairs from its runs, in key order; a pair's runs keep the order they were read in.
@@ -142,9 +188,7 @@ void ContactTracker::GroupPairs() {
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         order_.push_back({runs_[i].key, static_cast<std::uint32_t>(i)});
     }
-    std::sort(order_.begin(), order_.end(), [](const SortKey& x, const SortKey& y) {
-        return x.key != y.key ? x.key < y.key : x.index < y.index;
-    });
+    SortRuns();
     pairs_.clear();
     for (std::size_t k = 0; k < order_.size(); ++k) {
         if (!pairs_.empty() && pairs_.back().key == order_[k].key) {

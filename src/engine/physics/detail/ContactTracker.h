@@ -44,6 +44,7 @@ class ContactTracker {
 
   private:
     enum class Phase : std::uint8_t { Enter, Stay, Exit };
+    static constexpr std::size_t kInsertionSortRuns = 48;
 
     struct PointData {
         Vector3 point{0.f};
@@ -91,6 +92,7 @@ class ContactTracker {
     void CollectManifold(const btPersistentManifold& manifold, const LayerMatrix& layers);
     void AddPoint(const btManifoldPoint& point);
     void AddRun(ColliderEntry* a, ColliderEntry* b, std::size_t firstPoint);
+    void SortRuns();
     void GroupPairs();
     void Diff();
     void DropGonePairs();
@@ -109,8 +111,9 @@ class ContactTracker {
     std::vector<PointData> points_;  // this step's points, in manifold order
     std::vector<Run> runs_;          // one per manifold, or per collider pair within one
     std::vector<SortKey> order_;     // the runs by pair
-    std::vector<Pair> pairs_;        // touching now, sorted by key
-    std::vector<Pair> lastPairs_;    // touching at the last step, while its exits go out
+    std::vector<SortKey> sortScratch_;
+    std::vector<Pair> pairs_;      // touching now, sorted by key
+    std::vector<Pair> lastPairs_;  // touching at the last step, while its exits go out
     std::vector<Event> events_;
     std::size_t gonePairs_ = 0;
     std::size_t delivering_ = 0;  // index of the event being delivered

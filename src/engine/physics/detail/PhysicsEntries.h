@@ -70,6 +70,7 @@ struct BodyEntry : RecycledAllocation {
     // From the transform's frame to the Bullet body's: a lone collider's centre, so the body
     // needs no compound and turns about that centre.
     btTransform offset = btTransform::getIdentity();
+    btTransform offsetInverse = btTransform::getIdentity();
     std::uint64_t syncedVersion = 0;
     Vector3 lastPosition{0.f};
     float builtMass = 0.f;
