@@ -26,6 +26,7 @@
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/UiPass.h"
+#include "engine/ui/UIModule.h"
 
 namespace engine {
 namespace {
@@ -122,9 +123,15 @@ struct Renderer::Impl {
         const Camera* camera;
         int x, y, w, h;
         unsigned framebuffer;
+        bool halved = false;  // drawn into the blur's half-size picture, not into the framebuffer
     };
     void RenderCameras();
     std::optional<Drawn> RenderCamera(Camera& camera);
+    // Where a camera draws this frame, or none.
+    std::optional<Drawn> Destination(Camera& camera);
+    void DrawInto(Camera& camera, unsigned framebuffer, int x, int y, int w, int h);
+    // Whether the camera's whole picture is blurred, so that it may be drawn at half size.
+    bool WhollyBlurred(const Camera& camera, const Drawn& where) const;
     // Whether this frame's screen cameras draw into `scene`, made ready at the scale's size.
     bool BeginScaledScene();
     void PresentScaledScene();
@@ -235,7 +242,7 @@ void Renderer::Impl::DrawScene(const Camera& camera) {
     timers.End();
 }
 
-std::optional<Renderer::Impl::Drawn> Renderer::Impl::RenderCamera(Camera& camera) {
+std::optional<Renderer::Impl::Drawn> Renderer::Impl::Destination(Camera& camera) {
     unsigned framebuffer = 0;
     Rect px = camera.pixelRect();
     if (camera.targetTexture) {
@@ -257,6 +264,10 @@ std::optional<Renderer::Impl::Drawn> Renderer::Impl::RenderCamera(Camera& camera
     if (w <= 0 || h <= 0) {
         return std::nullopt;
     }
+    return Drawn{&camera, x, y, w, h, framebuffer};
+}
+
+void Renderer::Impl::DrawInto(Camera& camera, unsigned framebuffer, int x, int y, int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
@@ -276,8 +287,38 @@ std::optional<Renderer::Impl::Drawn> Renderer::Impl::RenderCamera(Camera& camera
     }
     DrawScene(camera);
     glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::Impl::WhollyBlurred(const Camera& camera, const Drawn& where) const {
+    const Rect& part = camera.blurRect;
+    // Its own clear leaves nothing of the cameras before it showing through; world-space
+    // canvases test their depth against the main camera's picture, which the half-size one
+    // does not leave in the framebuffer.
+    const ui::UIModule* module = ui::UIModule::Current();
+    const bool worldCanvases = module && !ui::UIModule::Current()->worldDrawList().empty();
+    return camera.blur && !camera.targetTexture && camera.clearFlags == CameraClearFlags::SolidColor &&
+           part.x <= 0.f && part.y <= 0.f && part.x + part.width >= 1.f && part.y + part.height >= 1.f &&
+           detail::PostProcess::Blurs(where.w, where.h, camera.blurIterations) &&
+           (&camera != Camera::main() || !worldCanvases);
+}
+
+std::optional<Renderer::Impl::Drawn> Renderer::Impl::RenderCamera(Camera& camera) {
+    std::optional<Drawn> drawn = Destination(camera);
+    if (!drawn) {
+        return std::nullopt;
+    }
+    // A picture that is blurred all over is halved before the blur: drawn at half size, it
+    // costs a quarter of the pixels and looks the same once blurred.
+    const detail::FrameTarget* half =
+        WhollyBlurred(camera, *drawn) ? post.HalfTarget(drawn->w, drawn->h) : nullptr;
+    if (half) {
+        DrawInto(camera, half->framebuffer, 0, 0, half->width, half->height);
+        drawn->halved = true;
+    } else {
+        DrawInto(camera, drawn->framebuffer, drawn->x, drawn->y, drawn->w, drawn->h);
+    }
     ++stats.cameras;
-    return Drawn{&camera, x, y, w, h, framebuffer};
+    return drawn;
 }
 
 // Blurs the camera's blur rectangle (normalised within its viewport) where it was drawn.
@@ -288,7 +329,11 @@ void Renderer::Impl::BlurPart(const Drawn& d) {
     int bw = std::clamp(static_cast<int>(std::lround(part.width * d.w)), 0, d.w - bx);
     int bh = std::clamp(static_cast<int>(std::lround(part.height * d.h)), 0, d.h - by);
     timers.Begin(RenderPass::Post);
-    post.BlurRegion(d.framebuffer, d.x + bx, d.y + by, bw, bh, d.camera->blurIterations);
+    if (d.halved) {
+        post.BlurHalf(d.framebuffer, d.x, d.y, d.w, d.h, d.camera->blurIterations);
+    } else {
+        post.BlurRegion(d.framebuffer, d.x + bx, d.y + by, bw, bh, d.camera->blurIterations);
+    }
     timers.End();
 }
 

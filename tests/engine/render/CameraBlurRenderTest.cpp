@@ -1,6 +1,7 @@
 // The blur works in place on the part of the picture its camera drew: two side-by-side
 // cameras look at the same checkerboard of unlit tiles; only the one with the blur on comes
-// out smooth, whichever of the two draws first.
+// out smooth, whichever of the two draws first. A camera blurred all over is drawn straight at
+// half size: its part still shows the checkerboard's mean grey, not an empty picture.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,6 +62,18 @@ double Roughness(const PixelImage& image, int x0, int x1) {
     return sum / static_cast<double>(n);
 }
 
+double MeanRed(const PixelImage& image, int x0, int x1) {
+    double sum = 0.0;
+    long n = 0;
+    for (int y = 10; y + 10 < image.height; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            sum += image.rgba[(y * image.width + x) * 4];
+            ++n;
+        }
+    }
+    return sum / static_cast<double>(n);
+}
+
 }  // namespace
 
 TEST(CameraBlurRender, OnlyTheBlurredCamerasPartComesOutSmooth) {
@@ -78,5 +91,7 @@ TEST(CameraBlurRender, OnlyTheBlurredCamerasPartComesOutSmooth) {
         double sharp = blurLeft ? right : left;
         EXPECT_GT(sharp, 10.0) << "the sharp camera shows the checkerboard";
         EXPECT_LT(blurred * 4.0, sharp) << "sharp " << sharp << ", blurred " << blurred;
+        const double grey = blurLeft ? MeanRed(image, 10, 150) : MeanRed(image, 170, 310);
+        EXPECT_NEAR(grey, 127.0, 40.0) << "the blurred part shows the tiles";
     }
 }

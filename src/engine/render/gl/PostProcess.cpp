@@ -86,31 +86,45 @@ void PostProcess::BlurPass(float sigma, bool halving, float stepX, float stepY, 
     Pass(p.program, source, target.framebuffer, 0, 0, target.width, target.height);
 }
 
-void PostProcess::BlurRegion(unsigned framebuffer, int x, int y, int w, int h, int iterations) {
-    if (iterations <= 0 || w < 4 || h < 4) {
-        return;
-    }
+bool PostProcess::EnsureTargets(int w, int h) {
     const int hw = w / 2;
     const int hh = h / 2;
     const int qw = std::max(1, hw / 2);
     const int qh = std::max(1, hh / 2);
-    if (!half_.Ensure(hw, hh, false) || !quarter_[0].Ensure(qw, qh, false) ||
-        !quarter_[1].Ensure(qw, qh, false)) {
+    // The half picture always has its depth buffer, so both ways of blurring share it.
+    return half_.Ensure(hw, hh, true) && quarter_[0].Ensure(qw, qh, false) &&
+           quarter_[1].Ensure(qw, qh, false);
+}
+
+const FrameTarget* PostProcess::HalfTarget(int w, int h) {
+    return Blurs(w, h, 1) && EnsureTargets(w, h) ? &half_ : nullptr;
+}
+
+void PostProcess::BlurRegion(unsigned framebuffer, int x, int y, int w, int h, int iterations) {
+    if (!Blurs(w, h, iterations) || !EnsureTargets(w, h)) {
         return;
     }
     glDisable(GL_SCISSOR_TEST);  // blits honour the scissor
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, half_.framebuffer);
-    glBlitFramebuffer(x, y, x + w, y + h, 0, 0, hw, hh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(x, y, x + w, y + h, 0, 0, half_.width, half_.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    BlurHalf(framebuffer, x, y, w, h, iterations);
+}
 
+void PostProcess::BlurHalf(unsigned framebuffer, int x, int y, int w, int h, int iterations) {
+    if (!Blurs(w, h, iterations) || !EnsureTargets(w, h)) {
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     const float sigma = BlurSigma(iterations);  // in window pixels
     // Across, halving again: the half picture's texels are two pixels wide; then down, at a
     // quarter, four pixels a texel.
-    BlurPass(sigma / 2.f, true, 1.f / static_cast<float>(hw), 0.f, half_.color, quarter_[0]);
-    BlurPass(sigma / 4.f, false, 0.f, 1.f / static_cast<float>(qh), quarter_[0].color, quarter_[1]);
+    BlurPass(sigma / 2.f, true, 1.f / static_cast<float>(half_.width), 0.f, half_.color, quarter_[0]);
+    BlurPass(sigma / 4.f, false, 0.f, 1.f / static_cast<float>(quarter_[0].height), quarter_[0].color,
+             quarter_[1]);
 
     blit_.Use();
     glUniform4f(blitRect_, 0.f, 0.f, 1.f, 1.f);
