@@ -6,6 +6,7 @@
 namespace engine {
 
 void Animator::SetBool(std::string_view name, bool value) {
+    selected_ = kNotPicked;
     for (Parameter& p : parameters_) {
         if (p.name == name) {
             p.value = value;
@@ -34,6 +35,7 @@ bool Animator::HasParameter(std::string_view name) const {
 }
 
 void Animator::AddRule(std::string parameter, std::string clip, bool value) {
+    selected_ = kNotPicked;
     if (!HasParameter(parameter)) {
         parameters_.push_back({parameter, false});
     }
@@ -41,12 +43,16 @@ void Animator::AddRule(std::string parameter, std::string clip, bool value) {
 }
 
 const std::string& Animator::SelectedClip() const {
-    for (const Rule& r : rules_) {
-        if (GetBool(r.parameter) == r.value) {
-            return r.clip;
+    if (selected_ == kNotPicked) {
+        selected_ = kDefault;
+        for (std::size_t i = 0; i < rules_.size(); ++i) {
+            if (GetBool(rules_[i].parameter) == rules_[i].value) {
+                selected_ = static_cast<int>(i);
+                break;
+            }
         }
     }
-    return defaultClip_;
+    return selected_ == kDefault ? defaultClip_ : rules_[static_cast<std::size_t>(selected_)].clip;
 }
 
 Animation* Animator::Target() {

@@ -25,7 +25,10 @@ class Animator : public Component {
 
     // When `parameter` is `value`, play `clip`.
     void AddRule(std::string parameter, std::string clip, bool value = true);
-    void SetDefaultClip(std::string clip) { defaultClip_ = std::move(clip); }
+    void SetDefaultClip(std::string clip) {
+        defaultClip_ = std::move(clip);
+        selected_ = kNotPicked;
+    }
     float crossFade = 0.15f;
 
     // The clip the rules pick now.
@@ -47,11 +50,17 @@ class Animator : public Component {
     };
     Animation* Target();
 
+    // The rule SelectedClip picked (kDefault: none did), worked out again after any change of
+    // a parameter or a rule: a horde's animators ask every frame and change a few times a play.
+    static constexpr int kNotPicked = -2;
+    static constexpr int kDefault = -1;
+
     RecycledVector<Parameter> parameters_;
     RecycledVector<Rule> rules_;
     std::string defaultClip_;
     std::string current_;
     Ref<Animation> animation_;
+    mutable int selected_ = kNotPicked;
 };
 
 }  // namespace engine
