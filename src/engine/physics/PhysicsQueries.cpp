@@ -273,6 +273,28 @@ btCollisionObject* Mutable(const btCollisionObject* object) {
     return const_cast<btCollisionObject*>(object);
 }
 
+// Whether a sphere overlaps a lone box object, when that is plain: Bullet's own test (an
+// iterative one, with its tolerance) is only needed near the surface, within this distance.
+constexpr float kPlainlyInOrOut = 0.1f;
+enum class Overlap { No, Yes, Unsure };
+
+Overlap SphereOverlapsBox(const btCollisionObject& object, const btVector3& centre, float radius) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const ObjectTag* tag = detail::TagOf(&object);
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE || !tag || !tag->collider) {
+        return Overlap::Unsure;
+    }
+    // A box shape is its core box grown by the margin all round.
+    const auto& box = static_cast<const btBoxShape&>(*shape);
+    const btVector3& half = box.getHalfExtentsWithoutMargin();
+    const btVector3 local = object.getWorldTransform().invXform(centre);
+    btVector3 closest = local;
+    closest.setMax(-half);
+    closest.setMin(half);
+    const float gap = (local - closest).length() - radius - box.getMargin();
+    return gap < -kPlainlyInOrOut ? Overlap::Yes : gap > kPlainlyInOrOut ? Overlap::No : Overlap::Unsure;
+}
+
 // The box a sphere of `radius` covers on its way along the cast.
 void SweptBox(const Cast& cast, float radius, btVector3& lo, btVector3& hi) {
     const btVector3 reach(radius, radius, radius);
@@ -454,10 +476,22 @@ bool PhysicsWorld::SphereCastAny(const Vector3& origin, float radius, const Vect
             continue;
         }
         atStart.clear();
-        impl.world.contactPairTest(&impl.queryObject, Mutable(object), overlaps);
-        if (std::any_of(atStart.begin(), atStart.end(),
-                        [&](const ColliderEntry* e) { return wanted(*e->collider); })) {
-            return true;
+        switch (SphereOverlapsBox(*object, cast.from, radius)) {
+            case Overlap::Yes:
+                if (const ColliderEntry* e = detail::ResolveCollider(object, -1);
+                    accept.Accepts(e) && wanted(*e->collider)) {
+                    return true;
+                }
+                continue;  // not wanted: nor is any hit of the sweep's
+            case Overlap::No:
+                break;
+            case Overlap::Unsure:
+                impl.world.contactPairTest(&impl.queryObject, Mutable(object), overlaps);
+                if (std::any_of(atStart.begin(), atStart.end(),
+                                [&](const ColliderEntry* e) { return wanted(*e->collider); })) {
+                    return true;
+                }
+                break;
         }
         FirstSweepHit sweep(accept, wanted, atStart);
         btCollisionWorld::objectQuerySingle(&impl.querySphere, from, to, Mutable(object),

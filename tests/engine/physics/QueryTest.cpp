@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "engine/physics/CapsuleCollider.h"
@@ -225,6 +226,16 @@ TEST_F(QueryTest, SphereCastAnyAnswersWhetherTheSweepMeetsAWantedCollider) {
              ball->transform().SetPosition({3.f, 0.f, 30.f});
          },
          40.f, layers::kAll, Q::Collide, false},
+        {"a wanted box plainly behind the start",
+         [&] {
+             Box("WantedFarBehind", {0.f, 0.f, -3.f});
+         },
+         2.f, layers::kAll, Q::Collide, false},
+        {"a wanted box behind that the sphere just reaches at the start",
+         [&] {
+             Box("WantedJustBehind", {0.f, 0.f, -1.48f});
+         },
+         2.f, layers::kAll, Q::Collide, true},
         {"the sweep starts inside a wanted box",
          [&] {
              Box("WantedHere", {0.f, 0.f, 0.f}, {4.f, 4.f, 4.f});
@@ -236,6 +247,34 @@ TEST_F(QueryTest, SphereCastAnyAnswersWhetherTheSweepMeetsAWantedCollider) {
         EXPECT_EQ(any(c.length, c.mask, c.triggers), c.expected) << c.what;
         EXPECT_EQ(all(c.length, c.mask, c.triggers), c.expected) << c.what << " (every hit)";
     }
+}
+
+// Turned boxes of many sizes in and around a sweep's path, on their own and on bodies: the
+// quick answers for plain overlaps must agree with every hit Bullet finds.
+TEST_F(QueryTest, SphereCastAnyAgreesWithEveryHitForBoxesAroundThePath) {
+    std::mt19937 rng(20270104);
+    std::uniform_real_distribution<float> coord(-9.f, 9.f);
+    std::uniform_real_distribution<float> extent(0.1f, 6.f);
+    std::uniform_real_distribution<float> angle(0.f, 360.f);
+    const Vector3 origin{0.f, 0.f, 0.f};
+    const Vector3 direction = math::Normalized(Vector3{0.3f, 0.f, 1.f});
+    int hits = 0;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* box = Box("Wanted", {coord(rng), coord(rng) * 0.2f, coord(rng)},
+                              {extent(rng), extent(rng), extent(rng)});
+        box->transform().SetRotation(math::Euler({angle(rng), angle(rng), angle(rng)}));
+        if (i % 3 == 0) {
+            Body(box, true);
+        }
+        const std::vector<RaycastHit> all = Physics::SphereCastAll(origin, 2.f, direction, 4.f);
+        const bool any = Physics::SphereCastAny(origin, 2.f, direction, 4.f, layers::kAll,
+                                                QueryTriggerInteraction::Collide, IsWanted);
+        EXPECT_EQ(any, !all.empty()) << "box " << i;
+        hits += any ? 1 : 0;
+        box->SetActive(false);
+    }
+    EXPECT_GT(hits, 50);
+    EXPECT_LT(hits, 250);
 }
 
 TEST_F(QueryTest, OverlapSphereFindsCollidersTouchingOrInside) {
