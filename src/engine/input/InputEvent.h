@@ -3,8 +3,10 @@
 // bottom-left). The input module turns a frame's events into the state that Input reports.
 
 #include <cstdint>
+#include <deque>
 
 #include "engine/core/Math.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/input/Key.h"
 
 namespace engine {
@@ -74,5 +76,9 @@ struct InputEvent {
         return e;
     }
 };
+
+// A queue of input events. Its blocks are recycled: a driver that queues a move every frame
+// allocates nothing.
+using InputEvents = std::deque<InputEvent, RecyclingAllocator<InputEvent>>;
 
 }  // namespace engine

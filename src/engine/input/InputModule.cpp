@@ -52,7 +52,7 @@ void InputModule::OnInput() {
     const bool scripted = !script_.idle();
     state_.BeginFrame();
     script_.EmitFrame(pending_);
-    std::deque<InputEvent>& events = source_ ? sourced_ : pending_;
+    InputEvents& events = source_ ? sourced_ : pending_;
     if (source_) {
         pending_.clear();
         source_->EventsOf(Time::frameCount(), sourced_);

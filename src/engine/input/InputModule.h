@@ -29,7 +29,7 @@ class InputFrameObserver {
 class InputFrameSource {
   public:
     virtual ~InputFrameSource() = default;
-    virtual void EventsOf(std::int64_t frame, std::deque<InputEvent>& out) = 0;
+    virtual void EventsOf(std::int64_t frame, InputEvents& out) = 0;
 };
 
 class InputModule : public Module {
@@ -58,7 +58,7 @@ class InputModule : public Module {
   private:
     void FeedGuiPointer();
 
-    std::deque<InputEvent> pending_;
+    InputEvents pending_;
     InputState state_;
     ScriptedInput script_;
     WindowedBackend* window_ = nullptr;
@@ -67,7 +67,7 @@ class InputModule : public Module {
     std::vector<InputEvent> translated_;
     InputFrameObserver* observer_ = nullptr;
     InputFrameSource* source_ = nullptr;
-    std::deque<InputEvent> sourced_;
+    InputEvents sourced_;
     std::vector<InputEvent> frameEvents_;
 };
 

@@ -49,7 +49,7 @@ void InputState::BeginFrame() {
     RebuildTouches();
 }
 
-void InputState::Apply(std::deque<InputEvent>& pending) {
+void InputState::Apply(InputEvents& pending) {
     while (!pending.empty()) {
         if (!ApplyOne(pending.front())) {
             break;

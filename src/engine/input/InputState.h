@@ -24,7 +24,7 @@ class InputState {
     void BeginFrame();
     // Applies pending events in order and removes them; stops before an event that would undo
     // a change made this frame, leaving it and the ones after it for the next frame.
-    void Apply(std::deque<InputEvent>& pending);
+    void Apply(InputEvents& pending);
 
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* FindTouch(int fingerId) const;

@@ -181,7 +181,7 @@ bool ScriptedInput::FindObjectCenter(const std::string& nameOrPath, Vector2& out
     return true;
 }
 
-void ScriptedInput::EmitFrame(std::deque<InputEvent>& out) {
+void ScriptedInput::EmitFrame(InputEvents& out) {
     using T = InputEvent::Type;
     if (liftOnNextFrame_) {
         liftOnNextFrame_ = false;
@@ -205,7 +205,7 @@ void ScriptedInput::EmitFrame(std::deque<InputEvent>& out) {
     }
 }
 
-bool ScriptedInput::Play(Step& s, std::deque<InputEvent>& out) {
+bool ScriptedInput::Play(Step& s, InputEvents& out) {
     using T = InputEvent::Type;
     const int f = s.frame++;
     switch (s.kind) {

@@ -33,7 +33,8 @@ class ScriptedInput {
     ScriptedInput& Wait(int frames);
     // Holds the next steps back until the frame counter reaches `frame`.
     ScriptedInput& WaitUntilFrame(std::int64_t frame);
-    // Waits until the object is active (and, for a button, interactable) (at most `maxFrames`; a warning when it never comes).
+    // Waits until the object is active (and, for a button, interactable) (at most `maxFrames`; a warning when
+    // it never comes).
     ScriptedInput& WaitForObject(std::string nameOrPath, int maxFrames = 600);
 
     bool idle() const { return steps_.empty(); }
@@ -42,7 +43,7 @@ class ScriptedInput {
     void Clear();
 
     // The events of this frame (the input module calls it once per frame).
-    void EmitFrame(std::deque<InputEvent>& out);
+    void EmitFrame(InputEvents& out);
 
     // Where a UI object would be tapped, when it is active.
     static bool FindObjectCenter(const std::string& nameOrPath, Vector2& out);
@@ -77,11 +78,12 @@ class ScriptedInput {
         std::int64_t untilFrame = 0;
     };
     // Plays one frame of the step; true when the step is over.
-    bool Play(Step& step, std::deque<InputEvent>& out);
+    bool Play(Step& step, InputEvents& out);
     std::int64_t NewFinger() { return kFirstFinger + nextFinger_++; }
 
     static constexpr std::int64_t kFirstFinger = std::int64_t{1} << 40;
-    std::deque<Step> steps_;
+    std::deque<Step, RecyclingAllocator<Step>>
+        steps_;  // recycled: a move queued every frame allocates nothing
     std::int64_t nextFinger_ = 0;
     bool fingerHeld_ = false;
     std::int64_t heldFinger_ = 0;

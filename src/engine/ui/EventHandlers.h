@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RecycledMemory.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine::ui {
@@ -74,8 +75,8 @@ class IDeselectHandler {
 namespace events {
 
 // The enabled components of `go` that take H.
-template <class H>
-void HandlersOn(const GameObject& go, std::vector<H*>& out) {
+template <class H, class List>
+void HandlersOn(const GameObject& go, List& out) {
     out.clear();
     for (const auto& c : go.components()) {
         if (c->isActiveAndEnabled()) {
@@ -102,7 +103,7 @@ bool Execute(GameObject* go, F&& f) {
     if (!go) {
         return false;
     }
-    std::vector<H*> handlers;
+    RecycledVector<H*> handlers;  // recycled: an event sent every frame (a drag) allocates nothing
     HandlersOn<H>(*go, handlers);
     for (H* h : handlers) {
         f(*h);

@@ -148,7 +148,7 @@ const Text::Cache& Text::Layout() const {
         // The largest size that fits, searched between the two bounds.
         int lo = toPixels(std::min(minSize_, maxSize_));
         int hi = toPixels(std::max(minSize_, maxSize_));
-        TextLayoutResult trial;
+        thread_local TextLayoutResult trial;  // kept: a best-fit search allocates nothing
         while (lo < hi) {
             int mid = (lo + hi + 1) / 2;
             TextSettings s = Settings(mid, scale);
@@ -176,7 +176,7 @@ float Text::preferredWidth() const {
     TextSettings s = Settings(std::max(1, static_cast<int>(std::lround(fontSize_ * scale))), scale);
     s.wrap = false;
     s.truncate = false;
-    TextLayoutResult r;
+    thread_local TextLayoutResult r;  // kept between calls
     LayoutText(UsedFont(), codepoints_, s, r);
     return r.width / scale;
 }
@@ -185,7 +185,7 @@ float Text::preferredHeight() const {
     const float scale = PixelScale();
     TextSettings s = Settings(std::max(1, static_cast<int>(std::lround(fontSize_ * scale))), scale);
     s.truncate = false;
-    TextLayoutResult r;
+    thread_local TextLayoutResult r;  // kept between calls
     LayoutText(UsedFont(), codepoints_, s, r);
     return r.height / scale;
 }

@@ -109,7 +109,9 @@ void LayoutText(Font& font, const std::vector<char32_t>& text, const TextSetting
     if (!font.valid() || text.empty()) {
         return;
     }
-    std::vector<Line> lines;
+    // Kept between calls: laying out a changed score or timer allocates nothing.
+    thread_local std::vector<Line> lines;
+    lines.clear();
     BreakLines(font, text, s, lines);
 
     const float lineHeight =
@@ -128,7 +130,8 @@ void LayoutText(Font& font, const std::vector<char32_t>& text, const TextSetting
         out.fits = false;
     }
 
-    std::vector<float> widths(shown, 0.f);
+    thread_local std::vector<float> widths;
+    widths.assign(shown, 0.f);
     for (std::size_t l = 0; l < shown; ++l) {
         std::size_t end = lines[l].end;
         while (end > lines[l].begin && IsSpace(text[end - 1])) {

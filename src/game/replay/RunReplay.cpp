@@ -7,7 +7,7 @@
 
 namespace game {
 
-void RunReplay::EventsOf(std::int64_t frame, std::deque<engine::InputEvent>& out) {
+void RunReplay::EventsOf(std::int64_t frame, engine::InputEvents& out) {
     const auto& events = recording_.events;
     while (nextEvent_ < events.size() && events[nextEvent_].frame <= frame) {
         out.push_back(events[nextEvent_].event);

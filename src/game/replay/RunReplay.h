@@ -19,7 +19,7 @@ class RunReplay : public engine::InputFrameSource {
 
     const engine::InputRecording& recording() const { return recording_; }
 
-    void EventsOf(std::int64_t frame, std::deque<engine::InputEvent>& out) override;
+    void EventsOf(std::int64_t frame, engine::InputEvents& out) override;
     // A trace line of the replay, as printed.
     void OnTraceLine(const std::string& line);
 

@@ -219,7 +219,7 @@ TEST(InputRecording, AnObserverSeesWhatAFrameConsumedAndASourceGivesItBack) {
     struct Source : InputFrameSource {
         std::vector<std::pair<std::int64_t, InputEvent>> events;
         std::size_t next = 0;
-        void EventsOf(std::int64_t frame, std::deque<InputEvent>& out) override {
+        void EventsOf(std::int64_t frame, InputEvents& out) override {
             while (next < events.size() && events[next].first <= frame) {
                 out.push_back(events[next++].second);
             }

@@ -21,7 +21,7 @@ class InputStateTest : public ::testing::Test {
         state_.Apply(pending_);
     }
     InputState state_;
-    std::deque<InputEvent> pending_;
+    InputEvents pending_;
 };
 
 TEST_F(InputStateTest, APressAndReleaseInOneBatchSpanTwoFrames) {
