@@ -4,6 +4,12 @@
 // after the other, so load on the machine falls on both alike. The layer's extra work is the
 // transform sync before the step, the write-back after it and the contact tracking; the raw
 // world reads its poses straight from Bullet. Prints our time, Bullet's and their ratio.
+//
+// The layer also reports contacts (enter, stay and exit, to components that may take them),
+// which the game needs and the plain raw world does not do. The "ReportingContacts" case gives
+// the raw world that work too, the usual way with Bullet: after the step it lists the object
+// pairs whose manifolds hold a touching point, in a std::set, and diffs it with the last step's
+// to count enters, stays and exits.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -11,6 +17,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -87,8 +95,13 @@ struct RawWorld {
     btCollisionObject ground;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     int step = 0;
+    bool reportContacts = false;
+    using ObjectPair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+    std::set<ObjectPair> touching;
+    std::set<ObjectPair> lastTouching;
+    long events = 0;
 
-    explicit RawWorld(int n) {
+    explicit RawWorld(int n, bool report) : reportContacts(report) {
         world.setGravity(btVector3(0.f, -9.81f, 0.f));
         world.setForceUpdateAllAabbs(false);
         btTransform pose;
@@ -130,6 +143,29 @@ struct RawWorld {
             rb->setLinearVelocity(btVector3(toward.x * kSpeed, v.y(), toward.z * kSpeed));
         }
         world.stepSimulation(Time::kFixedDeltaTime, 0, Time::kFixedDeltaTime);
+        if (reportContacts) {
+            ReportContacts();
+        }
+    }
+
+    void ReportContacts() {
+        touching.clear();
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            for (int j = 0; j < m->getNumContacts(); ++j) {
+                if (m->getContactPoint(j).getDistance() <= 0.01f) {
+                    touching.insert(std::minmax(m->getBody0(), m->getBody1()));
+                    break;
+                }
+            }
+        }
+        for (const ObjectPair& p : touching) {
+            events += lastTouching.count(p) ? 1 : 2;  // a stay, or an enter
+        }
+        for (const ObjectPair& p : lastTouching) {
+            events += touching.count(p) ? 0 : 3;  // an exit
+        }
+        touching.swap(lastTouching);
     }
 };
 
@@ -137,11 +173,11 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-void BM_LayerAgainstBullet(benchmark::State& state) {
+void LayerAgainstBullet(benchmark::State& state, bool rawReportsContacts) {
     Log::SetConsoleLevel(LogLevel::Error);
     const int n = static_cast<int>(state.range(0));
     LayerWorld layer(n);
-    RawWorld raw(n);
+    RawWorld raw(n, rawReportsContacts);
     for (int i = 0; i < kWarmUpSteps; ++i) {
         layer.Step();
         raw.Step();
@@ -161,9 +197,23 @@ void BM_LayerAgainstBullet(benchmark::State& state) {
     state.counters["layer_us"] = ours / steps * 1e6;
     state.counters["bullet_us"] = bullet / steps * 1e6;
     state.counters["ratio"] = bullet > 0.0 ? ours / bullet : 0.0;
+    benchmark::DoNotOptimize(raw.events);
+}
+
+void BM_LayerAgainstBullet(benchmark::State& state) {
+    LayerAgainstBullet(state, false);
+}
+void BM_LayerAgainstBulletReportingContacts(benchmark::State& state) {
+    LayerAgainstBullet(state, true);
 }
 
 BENCHMARK(BM_LayerAgainstBullet)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayerAgainstBulletReportingContacts)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
