@@ -90,6 +90,17 @@ void Scene::RegisterComponent(Component* c) {
     }
 }
 
+namespace {
+constexpr std::size_t kPrefetchAhead = 4;
+}  // namespace
+
+void Scene::PrefetchBehaviour(std::size_t index, std::uint8_t skips) const {
+    // The behaviours lie all over memory: a pass asks for one a few ahead while this one runs.
+    if (index < behaviours_.size() && !(behaviourSkips_[index] & skips)) {
+        __builtin_prefetch(behaviours_[index]);
+    }
+}
+
 void Scene::RefreshBehaviourState(const Component& c) {
     if (c.behaviourIndex_ == SIZE_MAX) {
         return;
@@ -310,6 +321,7 @@ std::size_t Scene::ObjectCount() const {
 void Scene::RunFixedUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        PrefetchBehaviour(i + kPrefetchAhead, kSkipFixedUpdate | kNotRunning);
         if (behaviourSkips_[i] & (kSkipFixedUpdate | kNotRunning)) {
             continue;
         }
@@ -340,6 +352,7 @@ void Scene::RunStart() {
 void Scene::RunUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        PrefetchBehaviour(i + kPrefetchAhead, kSkipUpdate | kNotRunning);
         if (behaviourSkips_[i] & (kSkipUpdate | kNotRunning)) {
             continue;
         }
@@ -353,6 +366,7 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        PrefetchBehaviour(i + kPrefetchAhead, kSkipLateUpdate | kNotRunning);
         if (behaviourSkips_[i] & (kSkipLateUpdate | kNotRunning)) {
             continue;
         }

@@ -126,6 +126,7 @@ class Scene {
     // Brings a behaviour's kNotRunning and kNoGUILayout bits in line with its flags, so the
     // passes need not read the component to leave it out.
     void RefreshBehaviourState(const Component& c);
+    void PrefetchBehaviour(std::size_t index, std::uint8_t skips) const;
 
     void RegisterComponent(Component* component);
     void ActivateComponent(Component* component);

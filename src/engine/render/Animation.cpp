@@ -171,6 +171,10 @@ void Animation::RaiseEvents(const AnimationState& state, float from, float to, W
 }
 
 void Animation::Advance(float dt) {
+    // A horde's clips lie all over memory: ask for all of them before reading the first.
+    for (const auto& s : states_) {
+        __builtin_prefetch(s.get());
+    }
     for (auto& s : states_) {
         if (!s->enabled) {
             continue;
