@@ -475,6 +475,7 @@ int RunReplayFile(const LaunchOptions& options) {
     run.headless = options.headless;
     run.trace = options.trace;
     run.screenshot = options.screenshot;
+    run.renderScale = options.renderScale;  // how it is drawn, not what happens
     run.fullscreen = false;
     run.windowWidth = setup.screenWidth;
     run.windowHeight = setup.screenHeight;
