@@ -262,4 +262,28 @@ TEST(ProgramRun, AHeadlessRunEndsOnSigintOrSigtermWithItsSummaryAndItsSave) {
     }
 }
 
+// The render scale is how a replay is drawn, not what it plays: a run recorded in a window and
+// replayed at a quarter of the size draws another picture than at full size.
+TEST(ProgramRun, AReplayInAWindowIsDrawnAtTheRenderScaleAskedFor) {
+    test::TempDir dir;
+    const fs::path record = dir.path() / "gallery.rec";
+    const test::ProgramRun recorded =
+        test::RunProgram(kProgram,
+                         {"--scene", "gallery", "--frames", "40", "--window", "360x640", "--seed", "3",
+                          "--data-dir", (dir.path() / "data").string(), "--record", record.string()},
+                         dir.path() / "record-output");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    std::vector<std::string> pictures;
+    for (const char* scale : {"1", "0.25"}) {
+        const fs::path shot = dir.path() / (std::string("shot-") + scale + ".png");
+        const test::ProgramRun replayed = test::RunProgram(
+            kProgram, {"--replay", record.string(), "--render-scale", scale, "--screenshot", shot.string()},
+            dir.path() / "replay-output");
+        ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+        pictures.push_back(ReadAll(shot));
+        ASSERT_FALSE(pictures.back().empty()) << scale;
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+}
+
 }  // namespace
