@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include <algorithm>
+#include <cstring>
 #include <fstream>
 
 #include "engine/audio/AudioDecoder.h"
@@ -13,14 +13,16 @@ namespace engine {
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
     : name_(std::move(name)), owned_(std::move(samples)), samples_(owned_) {}
 
-AudioClip::AudioClip(std::string name, std::shared_ptr<const void> mapping,
-                     std::span<const std::int16_t> samples)
-    : name_(std::move(name)), mapping_(std::move(mapping)), samples_(samples) {}
+AudioClip::AudioClip(std::string name, MappedWav mapped)
+    : name_(std::move(name)),
+      mapping_(std::move(mapped.mapping)),
+      samples_(mapped.samples),
+      file_(mapped.file),
+      fileOffset_(mapped.fileOffset) {}
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
     if (std::optional<MappedWav> mapped = MapMixFormatWav(file)) {
-        return std::shared_ptr<const AudioClip>(
-            new AudioClip(std::move(name), std::move(mapped->mapping), mapped->samples));
+        return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(*mapped)));
     }
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
@@ -42,14 +44,12 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& fi
     return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(*decoded.samples)));
 }
 
-void AudioClip::ReleasePages(std::size_t beginByte, std::size_t endByte) const {
-    const std::size_t size = samples_.size_bytes();
-    endByte = std::min(endByte, size);
-    if (!mapped() || beginByte >= endByte) {
+void AudioClip::CopyBytes(std::size_t byte, void* out, std::size_t count) const {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples_.data());
+    if (mapped() && ReadFileBytes(file_, fileOffset_ + byte, out, count)) {
         return;
     }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples_.data());
-    ReleaseMappedPages(bytes + beginByte, bytes + endByte);
+    std::memcpy(out, bytes + byte, count);  // decoded, or the file could not be read: the same bytes
 }
 
 std::filesystem::path AudioClip::FindResource(std::string_view resourcePath) {

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct MappedWav;
+
 class AudioClip {
   public:
     static constexpr int kFrequency = 44100;
@@ -38,18 +40,20 @@ class AudioClip {
     double length() const { return static_cast<double>(frames()) / kFrequency; }
     // Whether the samples are read straight from a mapped file.
     bool mapped() const { return mapping_ != nullptr; }
-    // Lets a mapped clip's samples in the byte range [begin, end) leave memory (whole pages only);
-    // they are read from the file again when played again. Does nothing to a decoded clip.
-    void ReleasePages(std::size_t beginByte, std::size_t endByte) const;
+    // Copies the samples' bytes [byte, byte + count) into `out`. A mapped clip reads them from its
+    // file rather than through the mapping, so playing it leaves no pages of it in memory.
+    void CopyBytes(std::size_t byte, void* out, std::size_t count) const;
 
   private:
     AudioClip(std::string name, std::vector<std::int16_t> samples);
-    AudioClip(std::string name, std::shared_ptr<const void> mapping, std::span<const std::int16_t> samples);
+    AudioClip(std::string name, MappedWav mapped);
 
     std::string name_;
     std::vector<std::int16_t> owned_;
     std::shared_ptr<const void> mapping_;
     std::span<const std::int16_t> samples_;
+    int file_ = -1;  // open while mapping_ lives
+    std::size_t fileOffset_ = 0;
 };
 
 }  // namespace engine

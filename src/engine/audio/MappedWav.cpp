@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
 
 #include "engine/audio/AudioClip.h"
@@ -67,13 +68,15 @@ std::optional<MappedWav> MapMixFormatWav(const std::filesystem::path& file) {
     if (::fstat(fd, &st) == 0 && st.st_size > 0) {
         base = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     }
-    ::close(fd);
     if (base == MAP_FAILED) {
+        ::close(fd);
         return std::nullopt;
     }
     const auto size = static_cast<std::size_t>(st.st_size);
-    std::shared_ptr<const void> mapping(base,
-                                        [size](const void* p) { ::munmap(const_cast<void*>(p), size); });
+    std::shared_ptr<const void> mapping(base, [size, fd](const void* p) {
+        ::munmap(const_cast<void*>(p), size);
+        ::close(fd);
+    });
     const auto* bytes = static_cast<const std::uint8_t*>(base);
     std::size_t offset = 0;
     std::size_t length = 0;
@@ -83,28 +86,29 @@ std::optional<MappedWav> MapMixFormatWav(const std::filesystem::path& file) {
     }
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes + offset);
 #if !defined(__EMSCRIPTEN__)
-    // Reading the header mapped its pages; a clip is mapped in as it plays. Small pages, so that
-    // a long file does not come in two megabytes at a time.
+    // Reading the header mapped its pages; the samples are read through the file, not the mapping.
+    // Small pages, so that a reader of the mapping does not bring in two megabytes at a time.
     ::madvise(base, size, MADV_NOHUGEPAGE);
     ::madvise(base, size, MADV_DONTNEED);
 #endif
-    return MappedWav{std::move(mapping), {samples, length / sizeof(std::int16_t)}};
+    return MappedWav{std::move(mapping), {samples, length / sizeof(std::int16_t)}, fd, offset};
 }
 
-void ReleaseMappedPages(const void* begin, const void* end) {
-#if defined(__EMSCRIPTEN__)
-    // There a mapping is a copy in the program's heap, which cannot be handed back.
-    (void)begin;
-    (void)end;
-#else
-    static const auto kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) / kPage * kPage;
-    const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(end) / kPage * kPage;
-    if (from < to) {
-        // The mapping is private and never written, so its pages are the file's own.
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+bool ReadFileBytes(int file, std::size_t offset, void* out, std::size_t count) {
+    auto* to = static_cast<std::uint8_t*>(out);
+    while (count > 0) {
+        const ssize_t got = ::pread(file, to, count, static_cast<off_t>(offset));
+        if (got <= 0) {
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        to += got;
+        offset += static_cast<std::size_t>(got);
+        count -= static_cast<std::size_t>(got);
     }
-#endif
+    return true;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,54 +11,79 @@
 
 namespace engine {
 
-// Where the mixer is in a long mapped clip (a song), so that the pages it has played leave
-// memory instead of the whole song becoming resident as it plays. Written by the mixer thread
-// only, while the channel plays.
-struct PlayedPages {
+// A mapped clip (a song) is played from its file, not its mapping: the mixer plays silence of the
+// clip's length (untouched anonymous pages, which the kernel backs with its one zero page), and
+// the channel's effect writes the clip's samples over each stretch of it, read with pread. So no
+// page of the song becomes the process's memory as it plays; the file stays in the page cache.
+// Written by the mixer thread only, while the channel plays.
+struct FilePlayback {
     const AudioClip* clip = nullptr;
-    std::size_t played = 0;    // bytes into the clip
-    std::size_t released = 0;  // bytes before this have been given back
+    std::size_t played = 0;  // bytes into the clip
+};
+
+// Read-only zero pages that nothing writes; they take no memory until read, and then the zero page.
+struct SilentPages {
+    SilentPages() = default;
+    SilentPages(const SilentPages&) = delete;
+    SilentPages& operator=(const SilentPages&) = delete;
+    ~SilentPages() { Unmap(); }
+
+    // At least `size` bytes of silence, or nullptr. Only while the mixer is not reading them.
+    void* Reserve(std::size_t size) {
+#if defined(__EMSCRIPTEN__)
+        (void)size;
+        return nullptr;  // there a mapping is heap memory: play the clip's own samples
+#else
+        if (size > bytes_) {
+            Unmap();
+            void* p = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (p != MAP_FAILED) {
+                base_ = p;
+                bytes_ = size;
+            }
+        }
+        return base_;
+#endif
+    }
+
+  private:
+    void Unmap() {
+        if (base_) {
+            ::munmap(base_, bytes_);
+        }
+        base_ = nullptr;
+        bytes_ = 0;
+    }
+    void* base_ = nullptr;
+    std::size_t bytes_ = 0;
 };
 
 struct MixerAudioBackend::Channel {
     std::uint64_t serial = 0;
     std::shared_ptr<const AudioClip> clip;  // keeps the samples alive while the mixer reads them
     Mix_Chunk chunk{};
-    PlayedPages pages;
+    FilePlayback playback;
+    SilentPages silence;
 };
 
 namespace {
-
-// Clips from this size on (about 6 s) give back what they played.
-constexpr std::size_t kReleasedClipBytes = std::size_t{1} << 20;
-// Played bytes given back at once (about 1.5 s).
-constexpr std::size_t kReleaseStep = std::size_t{256} << 10;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
-// A mixer effect that leaves the sound as it is and follows the play position: the mixer hands
-// it each stretch of the clip it mixes, in order, starting again at the clip's start on a loop.
-void FollowPlayed(int, void*, int len, void* udata) {
-    auto& pages = *static_cast<PlayedPages*>(udata);
-    const std::size_t size = pages.clip->samples().size_bytes();
-    pages.played += static_cast<std::size_t>(len);
-    if (pages.played >= size) {  // looped
-        pages.clip->ReleasePages(pages.released, size);
-        pages.played -= size;
-        pages.released = 0;
+// A mixer effect that puts the clip's samples in the stretch the mixer mixes. The mixer hands it
+// each stretch of the chunk in order, before volume and mixing, and starts again at the chunk's
+// start on a loop; no stretch crosses the end.
+void PlayFromFile(int, void* stream, int len, void* udata) {
+    auto& playback = *static_cast<FilePlayback*>(udata);
+    const std::size_t size = playback.clip->samples().size_bytes();
+    const std::size_t count = std::min(static_cast<std::size_t>(len), size - playback.played);
+    playback.clip->CopyBytes(playback.played, stream, count);
+    playback.played += count;
+    if (playback.played >= size) {
+        playback.played = 0;
     }
-    if (pages.played - pages.released >= kReleaseStep) {
-        pages.clip->ReleasePages(pages.released, pages.played);
-        pages.released = pages.played;
-    }
-}
-
-// The channel stopped or ended: none of the clip needs to stay.
-void ReleaseAll(int, void* udata) {
-    auto& pages = *static_cast<PlayedPages*>(udata);
-    pages.clip->ReleasePages(0, pages.clip->samples().size_bytes());
 }
 
 }  // namespace
@@ -124,22 +150,25 @@ AudioVoice MixerAudioBackend::Start(std::shared_ptr<const AudioClip> clip, bool 
     Mix_HaltChannel(index);
     Channel& channel = *channels_[static_cast<std::size_t>(index)];
     channel.clip = std::move(clip);
+    const std::span<const std::int16_t> samples = channel.clip->samples();
+    // The channel is halted, so the mixer reads none of its silence now.
+    void* silence = channel.clip->mapped() ? channel.silence.Reserve(samples.size_bytes()) : nullptr;
     channel.chunk.allocated = 0;
-    channel.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(channel.clip->samples().data()));
-    channel.chunk.alen = static_cast<Uint32>(channel.clip->samples().size() * sizeof(std::int16_t));
+    channel.chunk.abuf = static_cast<Uint8*>(silence ? silence : const_cast<std::int16_t*>(samples.data()));
+    channel.chunk.alen = static_cast<Uint32>(samples.size_bytes());
     channel.chunk.volume = MIX_MAX_VOLUME;
     channel.serial = nextSerial_++;
     Mix_Volume(index, MixerVolume(volume));
     // Registered on the halted channel, so it sees the clip from its first sample; the mixer
     // drops it when the channel stops or ends.
-    const bool follow = channel.clip->mapped() && channel.chunk.alen >= kReleasedClipBytes;
-    if (follow) {
-        channel.pages = PlayedPages{channel.clip.get()};
-        Mix_RegisterEffect(index, FollowPlayed, ReleaseAll, &channel.pages);
+    const bool fromFile = silence != nullptr;
+    if (fromFile) {
+        channel.playback = FilePlayback{channel.clip.get()};
+        Mix_RegisterEffect(index, PlayFromFile, nullptr, &channel.playback);
     }
     if (Mix_PlayChannel(index, &channel.chunk, loop ? -1 : 0) < 0) {
         Log::Debug("MixerAudioBackend::Start() - {0}: {1}", channel.clip->name(), Mix_GetError());
-        if (follow) {
+        if (fromFile) {
             Mix_UnregisterAllEffects(index);
         }
         channel.serial = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -165,8 +166,8 @@ long ResidentKb(const void* address) {
     return -1;
 }
 
-TEST(AudioClip, ReleasedPagesOfAMappedClipLeaveMemoryAndReadBackTheSame) {
-    auto dir = std::filesystem::temp_directory_path() / "horde_audio_clip_release_test";
+TEST(AudioClip, CopiedBytesAreTheSamplesAndAMappedClipStaysOutOfMemory) {
+    auto dir = std::filesystem::temp_directory_path() / "horde_audio_clip_copy_test";
     std::filesystem::create_directories(dir);
     std::vector<std::int16_t> samples(1 << 19);  // 1 MB
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -187,21 +188,20 @@ TEST(AudioClip, ReleasedPagesOfAMappedClipLeaveMemoryAndReadBackTheSame) {
         auto clip = LoadWritten(dir / "clip.wav", c.bytes, c.name);
         ASSERT_NE(clip, nullptr) << c.name;
         ASSERT_EQ(clip->mapped(), c.mapped) << c.name;
-        const std::vector<std::int16_t> before(clip->samples().begin(), clip->samples().end());
+        // Read in odd stretches, as a mixer would, with one crossing every page boundary.
         const std::size_t bytes = clip->samples().size_bytes();
-        const long touched = ResidentKb(clip->samples().data());
-        clip->ReleasePages(0, bytes / 2);
-        if (c.mapped) {
-            EXPECT_GT(touched, 900) << c.name;
-            EXPECT_LT(ResidentKb(clip->samples().data() + clip->samples().size() - 1), touched - 400)
-                << c.name;
+        std::vector<std::int16_t> copied(bytes / 2);
+        for (std::size_t at = 0; at < bytes;) {
+            const std::size_t count = std::min<std::size_t>(4100, bytes - at);
+            clip->CopyBytes(at, reinterpret_cast<std::uint8_t*>(copied.data()) + at, count);
+            at += count;
         }
-        clip->ReleasePages(0, bytes);
-        EXPECT_EQ(std::vector<std::int16_t>(clip->samples().begin(), clip->samples().end()), before)
+        if (c.mapped) {
+            EXPECT_EQ(copied, samples) << c.name;
+            EXPECT_EQ(ResidentKb(clip->samples().data()), 0) << c.name;
+        }
+        EXPECT_EQ(copied, std::vector<std::int16_t>(clip->samples().begin(), clip->samples().end()))
             << c.name;
-        if (c.mapped) {
-            EXPECT_EQ(before, samples) << c.name;
-        }
     }
     std::filesystem::remove_all(dir);
 }
