@@ -68,7 +68,20 @@ void ParticleSystem::ReserveParticles() {
     int capacity = std::max(1, maxParticles);
     if (static_cast<int>(particles_.size()) != capacity) {
         particles_.assign(capacity, Particle{});
+        if (!trails_.empty()) {
+            trails_.assign(capacity, Trail{});
+        }
         count_ = std::min(count_, capacity);
+    }
+    if (trailLength > 0) {
+        MakeTrails();
+    }
+}
+
+void ParticleSystem::MakeTrails() {
+    // Particles that lived without trails have none yet: an empty trail, as if just emitted.
+    if (trails_.size() != particles_.size()) {
+        trails_.assign(particles_.size(), Trail{});
     }
 }
 
@@ -155,9 +168,12 @@ void ParticleSystem::EmitOne() {
     p.rotation = Draw(startRotation) * math::kDeg2Rad;
     p.spin = Draw(angularVelocity) * math::kDeg2Rad;
     p.color = Color::Lerp(startColor, startColorAlt, Draw01());
-    p.trailCount = 0;
-    p.trailHead = 0;
-    p.trailTimer = 0.f;
+    if (!trails_.empty()) {
+        Trail& trail = trails_[count_ - 1];
+        trail.count = 0;
+        trail.head = 0;
+        trail.timer = 0.f;
+    }
 }
 
 void ParticleSystem::EmitForTime(float from, float to, float dt) {
@@ -198,20 +214,28 @@ void ParticleSystem::Simulate(float dt) {
         gravity = transform().InverseTransformDirection(gravity);
     }
     float keep = std::max(0.f, 1.f - drag * dt);
+    if (trailLength > 0) {
+        MakeTrails();
+    }
+    const bool trails = !trails_.empty();
     for (int i = 0; i < count_;) {
         Particle& p = particles_[i];
         p.age += dt;
         if (p.age >= p.lifetime) {
             p = particles_[--count_];
+            if (trails) {
+                trails_[i] = trails_[count_];
+            }
             continue;
         }
         if (trailLength > 0) {
-            p.trailTimer += dt;
-            if (p.trailTimer >= trailInterval) {
-                p.trailTimer = 0.f;
-                p.trailHead = (p.trailHead + 1) % kMaxTrail;
-                p.trail[p.trailHead] = p.position;
-                p.trailCount = std::min(p.trailCount + 1, std::min(trailLength, kMaxTrail));
+            Trail& trail = trails_[i];
+            trail.timer += dt;
+            if (trail.timer >= trailInterval) {
+                trail.timer = 0.f;
+                trail.head = (trail.head + 1) % kMaxTrail;
+                trail.points[trail.head] = p.position;
+                trail.count = std::min(trail.count + 1, std::min(trailLength, kMaxTrail));
             }
         }
         p.velocity = (p.velocity + gravity * dt) * keep;
@@ -239,9 +263,13 @@ void ParticleSystem::AppendBillboards(std::vector<Billboard>& out) const {
         Vector4 color(p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a);
         Vector3 world = local ? Vector3(toWorld * Vector4(p.position, 1.f)) : p.position;
         out.push_back({Vector4(world, size), color, Vector2(p.rotation, blend)});
-        for (int k = 0; k < p.trailCount; ++k) {
-            const Vector3& at = p.trail[(p.trailHead - k + kMaxTrail) % kMaxTrail];
-            float fade = 1.f - static_cast<float>(k + 1) / static_cast<float>(p.trailCount + 1);
+        if (trails_.empty()) {
+            continue;
+        }
+        const Trail& trail = trails_[i];
+        for (int k = 0; k < trail.count; ++k) {
+            const Vector3& at = trail.points[(trail.head - k + kMaxTrail) % kMaxTrail];
+            float fade = 1.f - static_cast<float>(k + 1) / static_cast<float>(trail.count + 1);
             Vector3 w = local ? Vector3(toWorld * Vector4(at, 1.f)) : at;
             out.push_back({Vector4(w, size * trailWidth * (0.4f + 0.6f * fade)),
                            Vector4(color.x, color.y, color.z, color.w * fade * 0.7f),

@@ -122,10 +122,14 @@ class ParticleSystem : public Component {
         float rotation;
         float spin;
         Color color;
-        std::array<Vector3, kMaxTrail> trail;
-        int trailCount;
-        int trailHead;
-        float trailTimer;
+    };
+    // Where a particle was, for systems with trails: kept apart from the particles, so a system
+    // without trails (most of them) stores and walks only what it moves.
+    struct Trail {
+        std::array<Vector3, kMaxTrail> points;
+        int count;
+        int head;
+        float timer;
     };
 
     void Allocate();
@@ -136,6 +140,7 @@ class ParticleSystem : public Component {
     void ReserveParticles();
 
   private:
+    void MakeTrails();
     void EmitOne();
     void EmitForTime(float from, float to, float dt);
     void SimulateUnseen(float dt);
@@ -143,6 +148,7 @@ class ParticleSystem : public Component {
     float Draw01();
 
     RecycledVector<Particle> particles_;
+    RecycledVector<Trail> trails_;  // one per particle once the system has had trails, else empty
     int count_ = 0;
     float time_ = 0.f;
     float emitCarry_ = 0.f;
