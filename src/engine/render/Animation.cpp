@@ -1,5 +1,6 @@
 #include "engine/render/Animation.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -250,10 +251,20 @@ void Animation::ApplyPose() {
     if (total <= 0.f && !posed_) {
         return;
     }
-    for (Part& p : parts_) {
-        p.offset = Vector3(0.f);
-        p.turn = math::kIdentity;
-        p.scale = Vector3(1.f);
+    // The blended offset of each part from its rest pose, this frame.
+    struct Blend {
+        Vector3 offset{0.f};
+        Quaternion turn = math::kIdentity;
+        Vector3 scale{1.f};
+    };
+    // On the stack for an ordinary model; a bigger one takes the heap.
+    constexpr std::size_t kStackParts = 32;
+    std::array<Blend, kStackParts> onStack;
+    std::vector<Blend> onHeap;
+    Blend* blends = onStack.data();
+    if (parts_.size() > kStackParts) {
+        onHeap.resize(parts_.size());
+        blends = onHeap.data();
     }
     float norm = total > 1.f ? 1.f / total : 1.f;
     for (auto& s : states_) {
@@ -264,17 +275,19 @@ void Animation::ApplyPose() {
         float u = s->length() > 0.f ? s->SampleTime() / s->length() : 0.f;
         for (std::size_t i = 0; i < s->tracks_.size(); ++i) {
             const PoseTrack& track = s->tracks_[i];
-            Part& p = parts_[s->trackBindings_[i]];
+            Blend& p = blends[s->trackBindings_[i]];
             p.offset += track.Offset(u) * w;
             p.turn = math::Slerp(math::kIdentity, track.Turn(u), w) * p.turn;
             p.scale *= Vector3(1.f) + (track.Scale(u) - Vector3(1.f)) * w;
         }
     }
-    for (Part& p : parts_) {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const Part& p = parts_[i];
         if (Transform* t = p.transform.get()) {
-            t->SetLocalPosition(p.restPosition + p.offset);
-            t->SetLocalRotation(p.restRotation * p.turn);
-            t->SetLocalScale(p.restScale * p.scale);
+            const Blend& b = blends[i];
+            t->SetLocalPosition(p.restPosition + b.offset);
+            t->SetLocalRotation(p.restRotation * b.turn);
+            t->SetLocalScale(p.restScale * b.scale);
         }
     }
     // One more write after the last clip stops puts every part back at rest.

@@ -23,7 +23,7 @@ enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 class AnimationState : public RecycledAllocation {
   public:
     AnimationState(std::string name, float length, WrapMode wrap)
-        : name_(std::move(name)), length_(length), wrapMode_(wrap) {}
+        : length_(length), wrapMode_(wrap), name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }
@@ -46,14 +46,16 @@ class AnimationState : public RecycledAllocation {
 
   private:
     friend class Animation;
-    std::string name_;
+    // What a frame reads comes first, beside the public clock fields, the name last: a horde's
+    // clips are read every frame from all over memory.
     float length_;
     WrapMode wrapMode_;
-    RecycledVector<PoseTrack> tracks_;
-    RecycledVector<int> trackBindings_;  // index into the player's bound parts, per track
-    RecycledVector<AnimationEvent> events_;
     float fadeTarget_ = -1.f;  // weight a cross-fade moves towards (-1: no fade)
     float fadeSpeed_ = 0.f;
+    RecycledVector<AnimationEvent> events_;
+    RecycledVector<PoseTrack> tracks_;
+    RecycledVector<int> trackBindings_;  // index into the player's bound parts, per track
+    std::string name_;
 };
 
 class Animation : public Component {
@@ -95,14 +97,13 @@ class Animation : public Component {
     Event<const AnimationEvent&>& onEvent() { return onEvent_; }
 
   private:
+    // A posed part and its rest pose (the blend of a frame is worked out beside, not kept here:
+    // a horde's parts are read every frame, so each holds only what outlives the frame).
     struct Part {
         Ref<Transform> transform;
         Vector3 restPosition{0.f};
         Quaternion restRotation{1.f, 0.f, 0.f, 0.f};
         Vector3 restScale{1.f};
-        Vector3 offset{0.f};
-        Quaternion turn{1.f, 0.f, 0.f, 0.f};
-        Vector3 scale{1.f};
     };
     void BindTracks(AnimationState& state);
     int BindPart(const std::string& path);
