@@ -18,7 +18,9 @@ constexpr std::size_t kNone = kClasses;
 
 // A class whose list runs dry gets as many new blocks as it has made so far (at least one, at
 // most 256 KiB at a time), carved from one heap request: a pool that keeps growing to new
-// highs reaches the heap less and less often.
+// highs reaches the heap less and less often. The blocks are handed out from the request in
+// order as they are first needed, so the pages of those never used are never touched and take
+// no memory (a large request is fresh pages from the system).
 constexpr std::size_t kMaxChunk = std::size_t{256} << 10;
 
 struct FreeBlock {
@@ -26,7 +28,9 @@ struct FreeBlock {
 };
 
 struct SizeClass {
-    FreeBlock* head = nullptr;
+    FreeBlock* head = nullptr;       // blocks given back
+    unsigned char* fresh = nullptr;  // the last request's blocks not handed out yet
+    std::size_t freshLeft = 0;
     std::size_t made = 0;
 };
 
@@ -69,19 +73,20 @@ void* Allocate(std::size_t bytes) {
         return ::operator new(bytes);
     }
     SizeClass& sc = Classes()[c];
-    if (!sc.head) {
-        const std::size_t block = BytesOf(c);
+    if (FreeBlock* b = sc.head) {
+        sc.head = b->next;
+        return b;
+    }
+    const std::size_t block = BytesOf(c);
+    if (sc.freshLeft == 0) {
         const std::size_t count = std::max<std::size_t>(1, std::min(sc.made, kMaxChunk / block));
-        auto* chunk = static_cast<unsigned char*>(::operator new(block* count));
-        for (std::size_t i = count; i-- > 0;) {
-            auto* b = reinterpret_cast<FreeBlock*>(chunk + i * block);
-            b->next = sc.head;
-            sc.head = b;
-        }
+        sc.fresh = static_cast<unsigned char*>(::operator new(block* count));
+        sc.freshLeft = count;
         sc.made += count;
     }
-    FreeBlock* b = sc.head;
-    sc.head = b->next;
+    void* b = sc.fresh;
+    sc.fresh += block;
+    --sc.freshLeft;
     return b;
 }
 
