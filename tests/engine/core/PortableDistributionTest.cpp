@@ -40,28 +40,26 @@ TEST(PortableDistribution, DrawsStayInTheirRanges) {
     }
 }
 
+// Both distributions, fed from generators in the same state, give the same draws.
+template <class Portable, class Standard, class Case, std::size_t N>
+void ExpectSameDraws(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        std::mt19937 a(7u);
+        std::mt19937 b(7u);
+        const Portable portable{c.min, c.max};
+        Standard standard(c.min, c.max);
+        for (int i = 0; i < 20000; ++i) {
+            ASSERT_EQ(portable(a), standard(b)) << "range " << c.min << ".." << c.max << ", draw " << i;
+        }
+    }
+}
+
 TEST(PortableDistribution, MatchesGccsLibraryDrawForDraw) {
 #if !defined(__GLIBCXX__)
     GTEST_SKIP() << "compiled against another standard library";
 #else
-    for (const IntCase& c : kIntCases) {
-        std::mt19937 a(7u);
-        std::mt19937 b(7u);
-        const engine::PortableIntDistribution portable{c.min, c.max};
-        std::uniform_int_distribution<int> standard(c.min, c.max);
-        for (int i = 0; i < 20000; ++i) {
-            ASSERT_EQ(portable(a), standard(b)) << "range " << c.min << ".." << c.max << ", draw " << i;
-        }
-    }
-    for (const RealCase& c : kRealCases) {
-        std::mt19937 a(7u);
-        std::mt19937 b(7u);
-        const engine::PortableRealDistribution portable{c.min, c.max};
-        std::uniform_real_distribution<float> standard(c.min, c.max);
-        for (int i = 0; i < 20000; ++i) {
-            ASSERT_EQ(portable(a), standard(b)) << "range " << c.min << ".." << c.max << ", draw " << i;
-        }
-    }
+    ExpectSameDraws<engine::PortableIntDistribution, std::uniform_int_distribution<int> >(kIntCases);
+    ExpectSameDraws<engine::PortableRealDistribution, std::uniform_real_distribution<float> >(kRealCases);
 #endif
 }
 
