@@ -5,6 +5,11 @@
 // transform sync before the step, the write-back after it and the contact tracking; the raw
 // world reads its poses straight from Bullet. Prints our time, Bullet's and their ratio.
 //
+// Which world steps first swaps every iteration. Of two identical Bullet worlds stepped always
+// in the same order, the first took 2 % (10 bodies) to 7 % (100 bodies) longer than the second
+// on this kind of machine; taking turns, both take the same. "BulletAgainstBullet" races two
+// raw worlds in the same way, as a check that the race favours neither side (ratio 1).
+//
 // The layer also reports contacts (enter, stay and exit, to components that may take them),
 // which the game needs and the plain raw world does not do. The "ReportingContacts" case gives
 // the raw world that work too, the usual way with Bullet: after the step it lists the object
@@ -173,30 +178,39 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// Steps `ours` and `theirs` once an iteration, taking turns at going first, and reports the
+// time of each a step and their ratio.
+template <class Ours, class Theirs>
+void Race(benchmark::State& state, Ours& ours, Theirs& theirs) {
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        ours.Step();
+        theirs.Step();
+    }
+    double oursSeconds = 0.0;
+    double theirsSeconds = 0.0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        oursFirst ? ours.Step() : theirs.Step();
+        const auto t1 = std::chrono::steady_clock::now();
+        oursFirst ? theirs.Step() : ours.Step();
+        const auto t2 = std::chrono::steady_clock::now();
+        oursSeconds += Seconds(oursFirst ? t1 - t0 : t2 - t1);
+        theirsSeconds += Seconds(oursFirst ? t2 - t1 : t1 - t0);
+        oursFirst = !oursFirst;
+    }
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["layer_us"] = oursSeconds / steps * 1e6;
+    state.counters["bullet_us"] = theirsSeconds / steps * 1e6;
+    state.counters["ratio"] = theirsSeconds > 0.0 ? oursSeconds / theirsSeconds : 0.0;
+}
+
 void LayerAgainstBullet(benchmark::State& state, bool rawReportsContacts) {
     Log::SetConsoleLevel(LogLevel::Error);
     const int n = static_cast<int>(state.range(0));
     LayerWorld layer(n);
     RawWorld raw(n, rawReportsContacts);
-    for (int i = 0; i < kWarmUpSteps; ++i) {
-        layer.Step();
-        raw.Step();
-    }
-    double ours = 0.0;
-    double bullet = 0.0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        layer.Step();
-        const auto t1 = std::chrono::steady_clock::now();
-        raw.Step();
-        const auto t2 = std::chrono::steady_clock::now();
-        ours += Seconds(t1 - t0);
-        bullet += Seconds(t2 - t1);
-    }
-    const double steps = static_cast<double>(state.iterations());
-    state.counters["layer_us"] = ours / steps * 1e6;
-    state.counters["bullet_us"] = bullet / steps * 1e6;
-    state.counters["ratio"] = bullet > 0.0 ? ours / bullet : 0.0;
+    Race(state, layer, raw);
     benchmark::DoNotOptimize(raw.events);
 }
 
@@ -206,6 +220,13 @@ void BM_LayerAgainstBullet(benchmark::State& state) {
 void BM_LayerAgainstBulletReportingContacts(benchmark::State& state) {
     LayerAgainstBullet(state, true);
 }
+// The race's own check: two identical raw worlds; "layer_us" is the first one's.
+void BM_BulletAgainstBullet(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    RawWorld first(n, false);
+    RawWorld second(n, false);
+    Race(state, first, second);
+}
 
 BENCHMARK(BM_LayerAgainstBullet)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayerAgainstBulletReportingContacts)
@@ -214,6 +235,7 @@ BENCHMARK(BM_LayerAgainstBulletReportingContacts)
     ->Arg(1000)
     ->Arg(3000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulletAgainstBullet)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
