@@ -31,6 +31,12 @@ class AudioBackend {
     virtual void Stop(AudioVoice voice) = 0;
     virtual void SetVolume(AudioVoice voice, float volume) = 0;
     virtual bool IsPlaying(AudioVoice voice) const = 0;
+    // The back end's clock, in seconds, and a time on it before which `voice` surely plays on
+    // unless it is stopped: +infinity while it loops, no later than Now() when there is no such
+    // time (it does not play, or the sound card decides). Lets a caller keeping many voices ask
+    // IsPlaying only once that time has come.
+    virtual double Now() const = 0;
+    virtual double SurelyPlaysUntil(AudioVoice voice) const = 0;
     virtual void StopAll() = 0;
 
     // Channels opened so far (they only grow) and how many of them play now.

@@ -46,6 +46,7 @@ void AudioSource::Play() {
     AudioBackend& backend = Backend();
     backend.Stop(voice_);
     voice_ = backend.Start(clip_, loop_, EffectiveVolume(1.f));
+    ReportStop();
 }
 
 void AudioSource::Stop() {
@@ -58,6 +59,18 @@ void AudioSource::Stop() {
         backend_->Stop(shot.voice);
     }
     oneShots_.clear();
+    ReportStop();
+}
+
+void AudioSource::ReportStopsTo(std::shared_ptr<IdleChannelIndex> index, std::size_t slot) {
+    stopsTo_ = std::move(index);
+    stopSlot_ = slot;
+}
+
+void AudioSource::ReportStop() {
+    if (stopsTo_) {
+        stopsTo_->MaybeIdle(stopSlot_);
+    }
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -79,6 +92,18 @@ bool AudioSource::isPlaying() const {
     return backend_->IsPlaying(voice_) ||
            std::any_of(oneShots_.begin(), oneShots_.end(),
                        [&](const OneShot& shot) { return backend_->IsPlaying(shot.voice); });
+}
+
+double AudioSource::SurelyPlaysUntil() const {
+    double until = -IdleChannelIndex::kForever;
+    if (!backend_) {
+        return until;
+    }
+    until = backend_->SurelyPlaysUntil(voice_);
+    for (const auto& shot : oneShots_) {
+        until = std::max(until, backend_->SurelyPlaysUntil(shot.voice));
+    }
+    return until;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/IdleChannelIndex.h"
 #include "engine/core/Component.h"
 #include "engine/core/RecycledMemory.h"
 
@@ -33,6 +34,13 @@ class AudioSource : public Component {
     // Plays `clip` once over whatever plays, at volume × volumeScale; leaves clip() alone.
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.f);
     bool isPlaying() const;
+    // A time on the back end's clock before which the source surely plays on unless it is stopped
+    // (see AudioBackend::SurelyPlaysUntil).
+    double SurelyPlaysUntil() const;
+    // From now on, whenever the source may have gone quiet before its time (it was stopped,
+    // restarted or disabled), marks `slot` of `index` as maybe idle: for a set of sources that
+    // finds a quiet one through the index.
+    void ReportStopsTo(std::shared_ptr<IdleChannelIndex> index, std::size_t slot);
 
     void OnDisable() override { Stop(); }
 
@@ -44,6 +52,7 @@ class AudioSource : public Component {
     AudioBackend& Backend();
     float EffectiveVolume(float scale) const { return mute_ ? 0.f : volume_ * scale; }
     void ApplyVolume();
+    void ReportStop();
 
     std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;
@@ -52,6 +61,8 @@ class AudioSource : public Component {
     std::shared_ptr<AudioBackend> backend_;  // the back end this source's voices play on
     AudioVoice voice_;
     RecycledVector<OneShot> oneShots_;
+    std::shared_ptr<IdleChannelIndex> stopsTo_;
+    std::size_t stopSlot_ = 0;
 };
 
 }  // namespace engine

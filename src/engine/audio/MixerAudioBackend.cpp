@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -191,6 +192,10 @@ void MixerAudioBackend::SetVolume(AudioVoice voice, float volume) {
 
 bool MixerAudioBackend::IsPlaying(AudioVoice voice) const {
     return Owns(voice) && Mix_Playing(static_cast<int>(voice.channel)) != 0;
+}
+
+double MixerAudioBackend::Now() const {
+    return Time::realtimeSinceStartup();
 }
 
 void MixerAudioBackend::StopAll() {

@@ -2,6 +2,7 @@
 // Sound through SDL2_mixer: every voice is a mixer channel playing a clip's samples in place.
 // The channel count starts small and grows whenever every channel is busy.
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ class MixerAudioBackend final : public AudioBackend {
     void Stop(AudioVoice voice) override;
     void SetVolume(AudioVoice voice, float volume) override;
     bool IsPlaying(AudioVoice voice) const override;
+    double Now() const override;
+    // The mixer thread ends voices: there is no sure time.
+    double SurelyPlaysUntil(AudioVoice) const override { return -std::numeric_limits<double>::infinity(); }
     void StopAll() override;
     int channelCount() const override { return static_cast<int>(channels_.size()); }
     int playingCount() const override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/IdleChannelIndex.h"
 #include "engine/core/RecycledMemory.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class SilentAudioBackend final : public AudioBackend {
     void Stop(AudioVoice voice) override;
     void SetVolume(AudioVoice voice, float volume) override;
     bool IsPlaying(AudioVoice voice) const override;
+    double SurelyPlaysUntil(AudioVoice voice) const override;
+    double Now() const override;
     void StopAll() override;
     int channelCount() const override { return static_cast<int>(channels_.size()); }
     int playingCount() const override;
@@ -44,12 +47,14 @@ class SilentAudioBackend final : public AudioBackend {
         bool stopped = true;
         float volume = 1.f;
     };
-    double Now() const;
-    bool Busy(const Channel& channel) const;
+    bool Busy(const Channel& channel) const { return Busy(channel, Now()); }
+    static bool Busy(const Channel& channel, double now);
+    static double BusyUntil(const Channel& channel);
     const Channel* Find(AudioVoice voice) const;
 
     Clock clock_;
     RecycledVector<Channel> channels_;
+    IdleChannelIndex idle_;  // which channel Start takes
     std::uint64_t nextSerial_ = 1;
 };
 

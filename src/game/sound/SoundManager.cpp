@@ -1,7 +1,9 @@
 #include "game/sound/SoundManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/IdleChannelIndex.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/core/GlobalDefines.h"
@@ -32,7 +34,7 @@ void SoundManager::Awake() {
     volumes = {0.5f, 0.5f};
     _audioBGM = AddChannel();
     for (int i = 0; i < GlobalDefines::DEFAULT_AUDIO_SOURCE_NUM; ++i) {
-        listAudioSfx.push_back(AddChannel());
+        AddEffectChannel();
     }
 }
 
@@ -76,14 +78,28 @@ std::shared_ptr<const engine::AudioClip> SoundManager::GetAudioClip(std::string_
     return it == dicClip.end() ? nullptr : it->second;
 }
 
+engine::AudioSource* SoundManager::AddEffectChannel() {
+    if (!quietSfx) {
+        quietSfx = std::make_shared<engine::IdleChannelIndex>();
+    }
+    engine::AudioSource* channel = AddChannel();
+    channel->ReportStopsTo(quietSfx, listAudioSfx.size());
+    listAudioSfx.push_back(channel);
+    quietSfx->Add();
+    return channel;
+}
+
+// The first effect channel that plays nothing, else a new one.
 engine::AudioSource* SoundManager::FreeEffectChannel() {
-    for (engine::AudioSource* channel : listAudioSfx) {
-        if (!channel->isPlaying()) {
-            return channel;
+    if (quietSfx) {
+        std::size_t index = quietSfx->FirstIdle(
+            engine::Audio::Current()->Now(), [this](std::size_t i) { return listAudioSfx[i]->isPlaying(); },
+            [this](std::size_t i) { return listAudioSfx[i]->SurelyPlaysUntil(); });
+        if (index < listAudioSfx.size()) {
+            return listAudioSfx[index];
         }
     }
-    listAudioSfx.push_back(AddChannel());
-    return listAudioSfx.back();
+    return AddEffectChannel();
 }
 
 void SoundManager::PlayOneShot(std::string_view name) {

@@ -17,6 +17,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class IdleChannelIndex;
 class Transform;
 }  // namespace engine
 
@@ -60,12 +61,15 @@ class SoundManager : public engine::Component {
     void LoadAudioClip(std::string_view folder, const std::string& assetName);
     engine::AudioSource* FreeEffectChannel();
     engine::AudioSource* AddChannel();
+    engine::AudioSource* AddEffectChannel();
 
     engine::Transform* _transform = nullptr;
     engine::Ref<engine::Transform> cameraTr;
     std::array<float, 2> volumes{0.5f, 0.5f};
     std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> dicClip;
     std::vector<engine::AudioSource*> listAudioSfx;
+    // Which of listAudioSfx are quiet: the first quiet one is found without asking every channel.
+    std::shared_ptr<engine::IdleChannelIndex> quietSfx;
     engine::AudioSource* _audioBGM = nullptr;
 
     static inline engine::Ref<SoundManager> instance;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/audio/SilentAudioBackend.h"
 
 using namespace engine;
@@ -57,6 +59,36 @@ TEST_F(SilentAudioBackendTest, NothingPlaysWithoutSamples) {
     EXPECT_FALSE(backend.Start(nullptr, false, 1.f));
     EXPECT_FALSE(backend.Start(AudioClip::Silence("empty", 0.0), true, 1.f));
     EXPECT_EQ(backend.channelCount(), 0);
+}
+
+// Clips of whole frames on a 60 Hz clock end exactly on a frame: the channel is free that frame.
+TEST_F(SilentAudioBackendTest, StartTakesTheFirstChannelThatIsNotBusy) {
+    std::mt19937 rng(7u);
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (int frames : {1, 3, 10, 30, 45}) {
+        clips.push_back(AudioClip::Silence("clip", frames / 60.0));
+    }
+    std::vector<AudioVoice> voices;
+    int frame = 0;
+    for (int step = 0; step < 5000; ++step) {
+        const unsigned roll = rng() % 100;
+        if (roll < 40) {
+            int expected = 0;
+            while (expected < backend.channelCount() && backend.StateOf(expected).clip) {
+                ++expected;
+            }
+            AudioVoice voice = backend.Start(clips[rng() % clips.size()], roll == 0, 1.f);
+            ASSERT_EQ(static_cast<int>(voice.channel), expected) << "step " << step;
+            voices.push_back(voice);
+        } else if (roll < 50 && !voices.empty()) {
+            backend.Stop(voices[rng() % voices.size()]);
+        } else if (roll == 50) {
+            frame = 0;  // another run's clock
+        } else {
+            ++frame;
+        }
+        now = frame / 60.0;
+    }
 }
 
 }  // namespace

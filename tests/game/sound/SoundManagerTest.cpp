@@ -145,6 +145,44 @@ TEST_F(SoundManagerTest, TheTwentyFifthOverlappingLoopOpensATwentyFifthChannel) 
     EXPECT_TRUE(manager->effectChannels()[0]->isPlaying());
 }
 
+// Crowds of sounds of two lengths over many frames, loops started and stopped among them: each
+// sound takes the first channel that plays nothing, or a new one when all play.
+TEST_F(SoundManagerTest, EachSoundTakesTheFirstQuietChannel) {
+    const auto& channels = manager->effectChannels();
+    auto firstQuiet = [&] {
+        std::size_t i = 0;
+        while (i < channels.size() && channels[i]->isPlaying()) {
+            ++i;
+        }
+        return i;
+    };
+    auto expectTaken = [&](std::size_t expected, int frame) {
+        ASSERT_LT(expected, channels.size()) << "frame " << frame;
+        EXPECT_TRUE(channels[expected]->isPlaying()) << "frame " << frame;
+    };
+    for (int frame = 0; frame < 240; ++frame) {
+        for (int i = 0; i < (frame * 7) % 11; ++i) {
+            std::size_t expected = firstQuiet();
+            manager->PlayOneShot(i % 3 ? "Button" : "Item_Coin");
+            expectTaken(expected, frame);
+        }
+        if (frame % 13 == 0) {
+            std::size_t expected = firstQuiet();
+            manager->PlayEffect("Item_Coin", true);
+            expectTaken(expected, frame);
+        }
+        if (frame % 17 == 5) {
+            manager->StopEffect("Item_Coin");
+        }
+        if (frame == 120) {
+            manager->StopAllEffect();
+            EXPECT_EQ(Playing(), 0);
+        }
+        Step(1);
+    }
+    EXPECT_GT(channels.size(), 24u);
+}
+
 TEST_F(SoundManagerTest, StopEffectStopsTheFirstPlayingChannelOfThatClip) {
     manager->PlayEffect("Button", true);
     manager->PlayEffect("Item_Coin", true);
