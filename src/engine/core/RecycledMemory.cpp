@@ -1,5 +1,7 @@
 #include "engine/core/RecycledMemory.h"
 
+#include "engine/core/HugePageRegion.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -17,10 +19,11 @@ constexpr std::size_t kClasses = kSmallClasses + kLargeClasses;
 constexpr std::size_t kNone = kClasses;
 
 // A class whose list runs dry gets as many new blocks as it has made so far (at least one, at
-// most 256 KiB at a time), carved from one heap request: a pool that keeps growing to new
-// highs reaches the heap less and less often. The blocks are handed out from the request in
+// most 256 KiB at a time), carved from one request: a pool that keeps growing to new
+// highs asks for memory less and less often. The blocks are handed out from the request in
 // order as they are first needed, so the pages of those never used are never touched and take
-// no memory (a large request is fresh pages from the system).
+// no memory. The requests come from the large-page regions (all classes side by side), else
+// from the heap.
 constexpr std::size_t kMaxChunk = std::size_t{256} << 10;
 
 struct FreeBlock {
@@ -65,6 +68,13 @@ constexpr bool kPooled = false;
 constexpr bool kPooled = true;
 #endif
 
+unsigned char* TakeChunk(std::size_t bytes) {
+    if (void* chunk = hugepages::Take(bytes)) {
+        return static_cast<unsigned char*>(chunk);
+    }
+    return static_cast<unsigned char*>(::operator new(bytes));
+}
+
 }  // namespace
 
 void* Allocate(std::size_t bytes) {
@@ -80,7 +90,7 @@ void* Allocate(std::size_t bytes) {
     const std::size_t block = BytesOf(c);
     if (sc.freshLeft == 0) {
         const std::size_t count = std::max<std::size_t>(1, std::min(sc.made, kMaxChunk / block));
-        sc.fresh = static_cast<unsigned char*>(::operator new(block* count));
+        sc.fresh = TakeChunk(block * count);
         sc.freshLeft = count;
         sc.made += count;
     }

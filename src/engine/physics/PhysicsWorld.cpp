@@ -8,10 +8,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletAllocator.h"
 #include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 namespace {
+// Before main, so Bullet has allocated nothing yet.
+[[maybe_unused]] const bool g_bulletAllocator = detail::UseRecycledMemoryForBullet();
 PhysicsWorld* g_current = nullptr;
 constexpr float kGravity = -9.81f;
 }  // namespace
