@@ -49,17 +49,25 @@ AnimationState* Animation::AddClip(std::string name, float length, WrapMode wrap
     if (clip_.empty()) {
         clip_ = name;
     }
-    states_.push_back(std::make_unique<AnimationState>(std::move(name), length, wrap));
-    return states_.back().get();
+    AnimationState* added = nullptr;
+    if (clipCount_ < kInlineClips) {
+        added = &inlineClips_[clipCount_].emplace(std::move(name), length, wrap);
+    } else {
+        moreClips_.push_back(std::make_unique<AnimationState>(std::move(name), length, wrap));
+        added = moreClips_.back().get();
+    }
+    ++clipCount_;
+    return added;
 }
 
 AnimationState* Animation::GetState(std::string_view name) const {
-    for (const auto& s : states_) {
-        if (s->name() == name) {
-            return s.get();
+    AnimationState* found = nullptr;
+    ForEachClip([&](AnimationState& s) {
+        if (!found && s.name() == name) {
+            found = &s;
         }
-    }
-    return nullptr;
+    });
+    return found;
 }
 
 bool Animation::Play(std::string_view name) {
@@ -67,12 +75,12 @@ bool Animation::Play(std::string_view name) {
     if (!target) {
         return false;
     }
-    for (auto& s : states_) {
-        if (s.get() != target) {
-            s->enabled = false;
-            s->weight = 0.f;
+    ForEachClip([&](AnimationState& s) {
+        if (&s != target) {
+            s.enabled = false;
+            s.weight = 0.f;
         }
-    }
+    });
     target->time = 0.f;
     target->weight = 1.f;
     target->enabled = true;
@@ -89,19 +97,19 @@ bool Animation::CrossFade(std::string_view name, float fadeLength) {
         return Play(name);
     }
     float speed = 1.f / fadeLength;
-    for (auto& s : states_) {
-        if (s.get() == target) {
-            if (!s->enabled) {
-                s->enabled = true;
-                s->time = 0.f;
-                s->weight = 0.f;
+    ForEachClip([&](AnimationState& s) {
+        if (&s == target) {
+            if (!s.enabled) {
+                s.enabled = true;
+                s.time = 0.f;
+                s.weight = 0.f;
             }
-            s->fadeTarget_ = 1.f;
-        } else if (s->enabled) {
-            s->fadeTarget_ = 0.f;
+            s.fadeTarget_ = 1.f;
+        } else if (s.enabled) {
+            s.fadeTarget_ = 0.f;
         }
-        s->fadeSpeed_ = speed;
-    }
+        s.fadeSpeed_ = speed;
+    });
     return true;
 }
 
@@ -113,10 +121,10 @@ void Animation::Stop(std::string_view name) {
 }
 
 void Animation::Stop() {
-    for (auto& s : states_) {
-        s->enabled = false;
-        s->time = 0.f;
-    }
+    ForEachClip([](AnimationState& s) {
+        s.enabled = false;
+        s.time = 0.f;
+    });
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
@@ -125,19 +133,14 @@ bool Animation::IsPlaying(std::string_view name) const {
 }
 
 bool Animation::isPlaying() const {
-    for (const auto& s : states_) {
-        if (s->enabled) {
-            return true;
-        }
-    }
-    return false;
+    bool playing = false;
+    ForEachClip([&](const AnimationState& s) { playing = playing || s.enabled; });
+    return playing;
 }
 
 void Animation::Start() {
     // Every clip's parts are found now, so a clip's first pose later on allocates nothing.
-    for (auto& state : states_) {
-        BindTracks(*state);
-    }
+    ForEachClip([this](AnimationState& state) { BindTracks(state); });
     if (playAutomatically) {
         Play();
     }
@@ -172,37 +175,36 @@ void Animation::RaiseEvents(const AnimationState& state, float from, float to, W
 }
 
 void Animation::Advance(float dt) {
-    // A horde's clips lie all over memory: ask for all of them before reading the first.
-    for (const auto& s : states_) {
+    for (const auto& s : moreClips_) {
         __builtin_prefetch(s.get());
     }
-    for (auto& s : states_) {
-        if (!s->enabled) {
-            continue;
+    ForEachClip([&](AnimationState& s) {
+        if (!s.enabled) {
+            return;
         }
-        float from = s->time;
-        s->time += dt * s->speed;
-        WrapMode mode = EffectiveWrap(*s);
-        if (!s->events_.empty() && s->speed >= 0.f) {
-            RaiseEvents(*s, from, s->time, mode);
+        float from = s.time;
+        s.time += dt * s.speed;
+        WrapMode mode = EffectiveWrap(s);
+        if (!s.events_.empty() && s.speed >= 0.f) {
+            RaiseEvents(s, from, s.time, mode);
         }
-        if (s->fadeTarget_ >= 0.f) {
-            s->weight = math::MoveTowards(s->weight, s->fadeTarget_, s->fadeSpeed_ * dt);
-            if (s->weight == s->fadeTarget_) {
-                if (s->fadeTarget_ == 0.f) {
-                    s->enabled = false;
-                    s->time = 0.f;
+        if (s.fadeTarget_ >= 0.f) {
+            s.weight = math::MoveTowards(s.weight, s.fadeTarget_, s.fadeSpeed_ * dt);
+            if (s.weight == s.fadeTarget_) {
+                if (s.fadeTarget_ == 0.f) {
+                    s.enabled = false;
+                    s.time = 0.f;
                 }
-                s->fadeTarget_ = -1.f;
+                s.fadeTarget_ = -1.f;
             }
         }
-        if ((mode == WrapMode::Once || mode == WrapMode::Default) && s->length() > 0.f &&
-            s->time >= s->length()) {
+        if ((mode == WrapMode::Once || mode == WrapMode::Default) && s.length() > 0.f &&
+            s.time >= s.length()) {
             // A clip that plays once stops at its end and rewinds.
-            s->enabled = false;
-            s->time = 0.f;
+            s.enabled = false;
+            s.time = 0.f;
         }
-    }
+    });
 }
 
 int Animation::BindPart(const std::string& path) {
@@ -242,12 +244,12 @@ void Animation::BindTracks(AnimationState& state) {
 
 void Animation::ApplyPose() {
     float total = 0.f;
-    for (auto& s : states_) {
-        if (s->enabled && s->weight > 0.f && !s->tracks_.empty()) {
-            BindTracks(*s);
-            total += s->weight;
+    ForEachClip([&](AnimationState& s) {
+        if (s.enabled && s.weight > 0.f && !s.tracks_.empty()) {
+            BindTracks(s);
+            total += s.weight;
         }
-    }
+    });
     if (total <= 0.f && !posed_) {
         return;
     }
@@ -267,20 +269,20 @@ void Animation::ApplyPose() {
         blends = onHeap.data();
     }
     float norm = total > 1.f ? 1.f / total : 1.f;
-    for (auto& s : states_) {
-        if (!s->enabled || s->weight <= 0.f || s->tracks_.empty()) {
-            continue;
+    ForEachClip([&](AnimationState& s) {
+        if (!s.enabled || s.weight <= 0.f || s.tracks_.empty()) {
+            return;
         }
-        float w = s->weight * norm;
-        float u = s->length() > 0.f ? s->SampleTime() / s->length() : 0.f;
-        for (std::size_t i = 0; i < s->tracks_.size(); ++i) {
-            const PoseTrack& track = s->tracks_[i];
-            Blend& p = blends[s->trackBindings_[i]];
+        float w = s.weight * norm;
+        float u = s.length() > 0.f ? s.SampleTime() / s.length() : 0.f;
+        for (std::size_t i = 0; i < s.tracks_.size(); ++i) {
+            const PoseTrack& track = s.tracks_[i];
+            Blend& p = blends[s.trackBindings_[i]];
             p.offset += track.Offset(u) * w;
             p.turn = math::Slerp(math::kIdentity, track.Turn(u), w) * p.turn;
             p.scale *= Vector3(1.f) + (track.Scale(u) - Vector3(1.f)) * w;
         }
-    }
+    });
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const Part& p = parts_[i];
         if (Transform* t = p.transform.get()) {

@@ -6,7 +6,9 @@
 // squash, spin); enabled clips blend by weight (normalised when the weights add up past 1).
 // Events placed in a clip are raised when its time passes them.
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +68,6 @@ class Animation : public Component {
     AnimationState* AddClip(std::string name, float length, WrapMode wrap = WrapMode::Default);
     AnimationState* GetState(std::string_view name) const;
     AnimationState* operator[](std::string_view name) const { return GetState(name); }
-    const RecycledVector<std::unique_ptr<AnimationState>>& states() const { return states_; }
 
     // Plays a clip from its start at full weight and stops the others.
     bool Play(std::string_view name);
@@ -112,7 +113,28 @@ class Animation : public Component {
         return s.wrapMode() == WrapMode::Default ? wrapMode : s.wrapMode();
     }
 
-    RecycledVector<std::unique_ptr<AnimationState>> states_;
+    // Every clip in the order added, first those held inline, then the rest.
+    template <class F>
+    void ForEachClip(F&& f) {
+        const std::size_t inlined = clipCount_ < kInlineClips ? clipCount_ : kInlineClips;
+        for (std::size_t i = 0; i < inlined; ++i) {
+            f(*inlineClips_[i]);
+        }
+        for (const auto& s : moreClips_) {
+            f(*s);
+        }
+    }
+    template <class F>
+    void ForEachClip(F&& f) const {
+        const_cast<Animation*>(this)->ForEachClip([&](AnimationState& s) { f(s); });
+    }
+
+    // The first clips live inside the player and the rest on the heap: a frame reads every clip,
+    // and a horde's players lie all over memory (a zombie has four clips).
+    static constexpr std::size_t kInlineClips = 4;
+    std::array<std::optional<AnimationState>, kInlineClips> inlineClips_;
+    std::size_t clipCount_ = 0;
+    RecycledVector<std::unique_ptr<AnimationState>> moreClips_;
     std::string clip_;
     RecycledVector<Part> parts_;
     RecycledVector<std::string> partPaths_;
