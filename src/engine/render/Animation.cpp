@@ -10,6 +10,12 @@
 #include "engine/render/Visibility.h"
 
 namespace engine {
+namespace {
+
+// A pose write touches a transform from its first line (the call) to its last (the version).
+constexpr int kPartLines = static_cast<int>((sizeof(Transform) + 63) / 64);
+
+}  // namespace
 
 float AnimationState::SampleTime() const {
     if (length_ <= 0.f) {
@@ -147,6 +153,14 @@ void Animation::Start() {
 }
 
 void Animation::Update() {
+    // What a pose reads beside the player lies all over memory in a horde: ask for it first.
+    __builtin_prefetch(parts_.data());
+    ForEachClip([](const AnimationState& s) {
+        if (s.enabled && !s.tracks_.empty()) {
+            __builtin_prefetch(s.tracks_.data());
+            __builtin_prefetch(s.trackBindings_.data());
+        }
+    });
     // Clips and their events run everywhere; the pose is written only where it can be seen.
     Advance(Time::deltaTime());
     if (visibility::MaySee(transform().position(), cullRadius)) {
@@ -252,6 +266,11 @@ void Animation::ApplyPose() {
     });
     if (total <= 0.f && !posed_) {
         return;
+    }
+    // The parts lie all over memory: ask for them (their liveness and the pose fields a write
+    // touches) while the blend is worked out.
+    for (const Part& p : parts_) {
+        p.transform.Prefetch(kPartLines);
     }
     // The blended offset of each part from its rest pose, this frame.
     struct Blend {
