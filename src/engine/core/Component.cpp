@@ -33,7 +33,7 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     MarkHierarchyChanged();
-    ContactEventsChanged();
+    ContactEventsChanged(enabled);
     if (!gameObject_ || constructing_ || !awoken_ || !gameObject_->activeInHierarchy()) {
         return;
     }
@@ -102,21 +102,22 @@ void Component::OnGUI() {
 
 void Component::SetContactEvents(std::uint8_t events) {
     if (contactEvents_ != events) {
+        const bool gains = (events & ~contactEvents_) != 0;
         contactEvents_ = events;
-        ContactEventsChanged();
+        ContactEventsChanged(gains);
     }
 }
 
 void Component::ClearContactEvent(ContactEvent event) {
     if (contactEvents_ & event) {
         contactEvents_ = static_cast<std::uint8_t>(contactEvents_ & ~event);
-        ContactEventsChanged();
+        ContactEventsChanged(false);
     }
 }
 
-void Component::ContactEventsChanged() {
+void Component::ContactEventsChanged(bool mayGain) {
     if (gameObject_) {
-        gameObject_->ContactReceiversChanged();
+        gameObject_->ContactReceiversChanged(mayGain);
     }
 }
 

@@ -111,8 +111,9 @@ class Component : public Object {
     friend class Scene;
     void SkipFrameCallback(std::uint8_t pass);
     void ClearContactEvent(ContactEvent event);
-    // Tells the object that its contact receivers are to be counted again.
-    void ContactEventsChanged();
+    // Tells the object that its contact receivers are to be counted again (`mayGain` unless
+    // the change can only have taken some away).
+    void ContactEventsChanged(bool mayGain);
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     bool enabled_ = true;

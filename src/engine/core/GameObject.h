@@ -105,6 +105,11 @@ class GameObject final : public Object {
         }
         return contactReceivers_;
     }
+    // Grows whenever any object's contactReceivers() may change: lets caches of them skip
+    // asking each object again.
+    static std::uint64_t contactReceiverChanges() { return contactReceiverChanges_; }
+    // Grows whenever any object may gain a receiver; not when receivers only go.
+    static std::uint64_t contactReceiverGains() { return contactReceiverGains_; }
 
     void SetActive(bool active);
     bool activeSelf() const { return activeSelf_; }
@@ -149,8 +154,15 @@ class GameObject final : public Object {
     friend class Component;
     GameObject(Scene& scene, std::string name);
 
-    // A component came, went, woke, was enabled or disabled, or changed its contact bits.
-    void ContactReceiversChanged() { contactReceiversStale_ = true; }
+    // A component came, went, woke, was enabled or disabled, or changed its contact bits;
+    // `mayGain` unless that can only have taken receivers away.
+    void ContactReceiversChanged(bool mayGain = true) {
+        contactReceiversStale_ = true;
+        ++contactReceiverChanges_;
+        if (mayGain) {
+            ++contactReceiverGains_;
+        }
+    }
     void CountContactReceivers() const;
 
     void Attach(std::unique_ptr<Component> component);
@@ -170,6 +182,8 @@ class GameObject final : public Object {
     std::size_t sceneIndex_ = 0;
     std::uint64_t creationSerial_ = 0;
     static inline std::uint64_t layerChanges_ = 0;
+    static inline std::uint64_t contactReceiverChanges_ = 0;
+    static inline std::uint64_t contactReceiverGains_ = 0;
     mutable std::uint8_t contactReceivers_ = 0;
     mutable bool contactReceiversStale_ = true;
 };

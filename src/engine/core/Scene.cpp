@@ -506,7 +506,7 @@ void Scene::DestroyComponentNow(Component* c) {
     }
     go.transform().MarkHierarchyChanged();
     std::erase_if(go.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    go.ContactReceiversChanged();
+    go.ContactReceiversChanged(false);
 }
 
 void Scene::CompactLists() {

@@ -50,11 +50,12 @@ PhysicsWorld::Impl::BodyEntry* PhysicsWorld::Impl::FindBody(const Collider& coll
 }
 
 detail::ObjectTag PhysicsWorld::Impl::TagFor(const ColliderEntry& e) const {
-    return {const_cast<ColliderEntry*>(&e), e.body, detail::LayerMatrix::Bit(e.layer),
-            layers.MaskOf(e.layer)};
+    auto* self = const_cast<ColliderEntry*>(&e);
+    return {self, e.body, self, detail::LayerMatrix::Bit(e.layer), layers.MaskOf(e.layer)};
 }
 
 void PhysicsWorld::Impl::Detach(ColliderEntry& e) {
+    contacts.EntryChanged();
     if (e.object) {
         world.removeCollisionObject(e.object.get());
         ++objectsVersion;
@@ -138,7 +139,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
     const btTransform pose = detail::ToBullet(t.position(), t.rotation());
     const btTransform inverse = pose.inverse();
 
-    b.tag = {nullptr, &b, 0u, 0u};
+    b.tag = {nullptr, &b, nullptr, 0u, 0u};
     for (std::size_t i = 0; i < b.solids.size(); ++i) {
         ColliderEntry& s = *b.solids[i];
         s.localPose = inverse * ColliderWorldPose(*s.collider);
@@ -159,6 +160,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
         }
         shape = b.compound.get();
     }
+    b.tag.single = !b.compound && !b.solids.empty() ? b.solids.front() : nullptr;
 
     b.offsetInverse = b.offset.inverse();
     b.kinematic = comp.isKinematic_;

@@ -255,6 +255,7 @@ void PhysicsWorld::Impl::RemoveBody(BodyEntry& b) {
         ++objectsVersion;
     }
     // Its colliders find another body or become static at the next flush.
+    contacts.EntryChanged();
     for (ColliderEntry* e : b.attached) {
         e->body = nullptr;
         e->tag.body = nullptr;

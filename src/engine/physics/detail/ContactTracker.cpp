@@ -40,6 +40,9 @@ ContactTracker::ContactTracker() {
 void ContactTracker::ProcessStep(btDispatcher& dispatcher, const LayerMatrix& layers) {
     points_.clear();
     runs_.clear();
+    collectedAt_ = Changes();
+    lastCollectedGains_ = collectedGains_;
+    collectedGains_ = Gains();
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         CollectManifold(*dispatcher.getManifoldByIndexInternal(i), layers);
@@ -51,7 +54,10 @@ void ContactTracker::ProcessStep(btDispatcher& dispatcher, const LayerMatrix& la
     inDelivery_ = true;
     for (delivering_ = 0; delivering_ < events_.size(); ++delivering_) {
         const Event& e = events_[delivering_];
-        Deliver(e.phase, e.last ? lastPairs_[e.pair] : pairs_[e.pair]);
+        const Pair& pair = e.last ? lastPairs_[e.pair] : pairs_[e.pair];
+        if (!Unheard(e, pair)) {
+            Deliver(e.phase, pair);
+        }
     }
     inDelivery_ = false;
     events_.clear();
@@ -71,8 +77,8 @@ void ContactTracker::CollectManifold(const btPersistentManifold& m, const LayerM
     const std::size_t runStart = points_.size();
     if (!HasParts(*tag0) && !HasParts(*tag1)) {
         // Each side is one collider whatever part a point names: one run at most.
-        ColliderEntry* ca = ResolveCollider(*tag0, -1);
-        ColliderEntry* cb = ResolveCollider(*tag1, -1);
+        ColliderEntry* ca = tag0->single;
+        ColliderEntry* cb = tag1->single;
         if (!ca || !cb || ca == cb || !layers.Collides(ca->layer, cb->layer)) {
             return;
         }
@@ -137,6 +143,31 @@ void ContactTracker::AddRun(ColliderEntry* a, ColliderEntry* b, std::size_t firs
     run.pointCount = static_cast<std::uint32_t>(points_.size() - firstPoint);
     run.flipped = flipped;
     run.trigger = a->trigger || b->trigger;
+    run.receivers = ReceiversOf(*a) | ReceiversOf(*b);
+}
+
+std::uint64_t ContactTracker::Changes() const {
+    return GameObject::contactReceiverChanges() + entryChanges_;
+}
+
+std::uint64_t ContactTracker::Gains() const {
+    return GameObject::contactReceiverGains() + entryChanges_;
+}
+
+std::uint8_t ContactTracker::ReceiversOf(ColliderEntry& e) const {
+    if (e.receiversAt != collectedAt_) {
+        e.receivers = e.gameObject->contactReceivers();
+        if (e.body && !e.onBodyObject) {
+            e.receivers |= e.body->gameObject->contactReceivers();
+        }
+        e.receiversAt = collectedAt_;
+    }
+    return e.receivers;
+}
+
+bool ContactTracker::Unheard(const Event& event, const Pair& pair) const {
+    return (pair.receivers & EventBit(event.phase, pair.trigger)) == 0 &&
+           Gains() == (event.last ? lastCollectedGains_ : collectedGains_);
 }
 
 // Sorts the runs by key, stably: runs of one pair keep the order they were read in. A few are
@@ -207,6 +238,7 @@ void ContactTracker::GroupPairs() {
         pair.firstRun = static_cast<std::uint32_t>(k);
         pair.runCount = 1;
         pair.trigger = run.trigger;
+        pair.receivers = run.receivers;
     }
 }
 

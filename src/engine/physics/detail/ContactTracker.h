@@ -39,6 +39,8 @@ class ContactTracker {
     void ProcessStep(btDispatcher& dispatcher, const LayerMatrix& layers);
     // A collider is leaving: drops its pairs and, unless `quiet`, sends their exits.
     void RemoveCollider(ColliderEntry& entry, bool quiet);
+    // A collider entry changed its body or left: what was counted of its receivers is stale.
+    void EntryChanged() { ++entryChanges_; }
 
     int pairCount() const { return static_cast<int>(pairs_.size() - gonePairs_); }
 
@@ -62,6 +64,7 @@ class ContactTracker {
         std::uint32_t pointCount = 0;
         bool flipped = false;  // the points' normals face side b
         bool trigger = false;
+        std::uint8_t receivers = 0;  // the sides' receivers, as counted at the step
     };
     struct SortKey {
         std::uint64_t key;
@@ -80,7 +83,8 @@ class ContactTracker {
         std::uint32_t firstRun = 0;
         std::uint32_t runCount = 0;
         bool trigger = false;
-        bool gone = false;  // dropped while callbacks were going out; removed after them
+        bool gone = false;           // dropped while callbacks were going out; removed after them
+        std::uint8_t receivers = 0;  // the sides' receivers, as counted at the step that found it
     };
     struct Event {
         std::uint64_t key;
@@ -107,6 +111,14 @@ class ContactTracker {
     const Collision& BuildCollision(const Pair& pair, bool toA, Phase phase);
     bool EnterPending(std::uint64_t key) const;
     static bool Valid(const Pair& pair);
+    // Grow with every change that can change what a collider's sides receive, and with
+    // every one that can add to it.
+    std::uint64_t Changes() const;
+    std::uint64_t Gains() const;
+    std::uint8_t ReceiversOf(ColliderEntry& entry) const;
+    // Whether the pair's event has nobody listening on either side, by what was counted at
+    // the step that found the pair, and no side can have gained a receiver since.
+    bool Unheard(const Event& event, const Pair& pair) const;
 
     std::vector<PointData> points_;  // this step's points, in manifold order
     std::vector<Run> runs_;          // one per manifold, or per collider pair within one
@@ -116,7 +128,11 @@ class ContactTracker {
     std::vector<Pair> lastPairs_;  // touching at the last step, while its exits go out
     std::vector<Event> events_;
     std::size_t gonePairs_ = 0;
-    std::size_t delivering_ = 0;  // index of the event being delivered
+    std::uint64_t entryChanges_ = 1;
+    std::uint64_t collectedAt_ = 0;         // Changes() when this step's pairs were counted
+    std::uint64_t collectedGains_ = 0;      // Gains() then
+    std::uint64_t lastCollectedGains_ = 0;  // and at the last step
+    std::size_t delivering_ = 0;            // index of the event being delivered
     bool inDelivery_ = false;
     // Scratch per nesting level (a handler may make a collider leave, which delivers exits).
     std::vector<std::unique_ptr<Collision>> collisions_;

@@ -30,15 +30,27 @@ inline constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 struct ObjectTag {
     ColliderEntry* collider = nullptr;  // set on a collider's own object
     BodyEntry* body = nullptr;          // the body, or the body an own object is attached to
+    // The collider of every part when the object has no parts of different colliders (see
+    // HasParts): the own object's collider, or a body's only solid.
+    ColliderEntry* single = nullptr;
     std::uint32_t layerBits = 0;
     std::uint32_t collideMask = 0;
 };
 
 struct ColliderEntry : RecycledAllocation {
+    // What the contact tracker reads of every touching collider comes first, side by side.
     Collider* collider = nullptr;
     GameObject* gameObject = nullptr;  // the collider's object
+    BodyEntry* body = nullptr;         // attached body: its shape holds this collider unless a trigger
     std::uint32_t serial = 0;
-    BodyEntry* body = nullptr;  // attached body: its shape holds this collider unless a trigger
+    int layer = 0;
+    int pairCount = 0;
+    bool trigger = false;
+    bool onBodyObject = false;  // on the body's own object: reparenting can't change the body
+    // The contact callbacks taken on the collider's object or its body's, as counted when the
+    // contact tracker's count of changes was `receiversAt`.
+    std::uint8_t receivers = 0;
+    std::uint64_t receiversAt = 0;
     std::unique_ptr<btCollisionShape> shape;
     // Static colliders and triggers have their own object; solid colliders on a body are
     // children of the body's shape.
@@ -47,12 +59,8 @@ struct ColliderEntry : RecycledAllocation {
     btTransform localPose = btTransform::getIdentity();  // relative to the body
     Vector3 scale{1.f};
     std::uint64_t syncedVersion = 0;
-    int layer = 0;
     int childIndex = -1;
-    int pairCount = 0;
-    bool trigger = false;
     bool dirty = false;
-    bool onBodyObject = false;        // on the body's own object: reparenting can't change the body
     std::size_t ownIndex = kNoIndex;  // in the world's list of own objects
 };
 
