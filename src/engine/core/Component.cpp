@@ -87,6 +87,16 @@ void Component::SkipFrameCallback(std::uint8_t pass) {
         gameObject_->scene().SkipBehaviour(behaviourIndex_, pass);
     }
 }
+void Component::SetUpdatePaused(bool paused) {
+    if (paused == updatePaused_) {
+        return;
+    }
+    updatePaused_ = paused;
+    if (gameObject_ && behaviourIndex_ != SIZE_MAX) {
+        gameObject_->scene().PauseBehaviourUpdate(behaviourIndex_, paused);
+    }
+}
+
 void Component::Update() {
     SkipFrameCallback(Scene::kSkipUpdate);
 }

@@ -106,6 +106,10 @@ class Component : public Object {
     // For components that bind their contact handlers at run time (state machines).
     void SetContactEvents(std::uint8_t events);
 
+    // Leaves the component out of the update pass, without reading it, while its Update has
+    // nothing to do (a stopped effect); nothing else about it changes. Cheap to call often.
+    void SetUpdatePaused(bool paused);
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -123,6 +127,7 @@ class Component : public Object {
     bool useGUILayout_ = false;
     bool inStartQueue_ = false;
     bool constructing_ = false;
+    bool updatePaused_ = false;
     std::uint8_t contactEvents_ = kAllContactEvents;
     std::uint8_t kind_ = kPlainKind;
     std::size_t behaviourIndex_ = SIZE_MAX;

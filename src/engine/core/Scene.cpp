@@ -352,8 +352,8 @@ void Scene::RunStart() {
 void Scene::RunUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        PrefetchBehaviour(i + kPrefetchAhead, kSkipUpdate | kNotRunning);
-        if (behaviourSkips_[i] & (kSkipUpdate | kNotRunning)) {
+        PrefetchBehaviour(i + kPrefetchAhead, kSkipUpdate | kNotRunning | kUpdatePaused);
+        if (behaviourSkips_[i] & (kSkipUpdate | kNotRunning | kUpdatePaused)) {
             continue;
         }
         Component* c = behaviours_[i];

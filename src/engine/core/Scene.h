@@ -119,10 +119,18 @@ class Scene {
         kSkipLateUpdate = 1 << 1,
         kSkipFixedUpdate = 1 << 2,
         kSkipGUI = 1 << 3,
-        kNotRunning = 1 << 4,   // disabled, inactive or not started: no Update, late or fixed pass
-        kNoGUILayout = 1 << 5,  // useGUILayout is off
+        kNotRunning = 1 << 4,    // disabled, inactive or not started: no Update, late or fixed pass
+        kNoGUILayout = 1 << 5,   // useGUILayout is off
+        kUpdatePaused = 1 << 6,  // the component has nothing to update for now (SetUpdatePaused)
     };
     void SkipBehaviour(std::size_t index, std::uint8_t pass) { behaviourSkips_[index] |= pass; }
+    void PauseBehaviourUpdate(std::size_t index, bool paused) {
+        if (paused) {
+            behaviourSkips_[index] |= kUpdatePaused;
+        } else {
+            behaviourSkips_[index] &= static_cast<std::uint8_t>(~kUpdatePaused);
+        }
+    }
     // Brings a behaviour's kNotRunning and kNoGUILayout bits in line with its flags, so the
     // passes need not read the component to leave it out.
     void RefreshBehaviourState(const Component& c);

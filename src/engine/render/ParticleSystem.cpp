@@ -97,6 +97,7 @@ void ParticleSystem::Allocate() {
 
 void ParticleSystem::Play() {
     Allocate();
+    SetUpdatePaused(false);
     playing_ = true;
     emitting_ = true;
     time_ = 0.f;
@@ -122,6 +123,9 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::Emit(int count) {
     Allocate();
+    if (count > 0) {
+        SetUpdatePaused(false);
+    }
     for (int i = 0; i < count && count_ < static_cast<int>(particles_.size()); ++i) {
         EmitOne();
     }
@@ -292,8 +296,18 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
     if (!playing_ && count_ == 0) {
-        return;  // a stopped effect (most of a horde's) has nothing to move or count
+        // A stopped effect (most of a horde's) has nothing to move or count until it plays or
+        // emits again: the pass leaves it out until then.
+        SetUpdatePaused(true);
+        return;
     }
+    // A playing effect reads nearly all of itself, and a horde's effects lie all over memory: ask
+    // for all of it at once rather than line after line.
+    const char* self = reinterpret_cast<const char*>(this);
+    for (std::size_t at = 0; at < sizeof(ParticleSystem); at += 64) {
+        __builtin_prefetch(self + at);
+    }
+    __builtin_prefetch(self + sizeof(ParticleSystem) - 1);
     if (visibility::MaySee(transform().position(), cullRadius)) {
         Simulate(Time::deltaTime());
     } else {

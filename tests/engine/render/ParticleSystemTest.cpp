@@ -171,3 +171,32 @@ TEST(ParticleSystem, FramesAdvanceInGameTimeAndPlayOnAwakeStartsIt) {
     EXPECT_FALSE(ps->isPlaying());
     EXPECT_EQ(ps->particleCount(), 0);
 }
+
+// A finished effect is left out of the frames until it plays or emits again; then frames move it
+// as before.
+TEST(ParticleSystem, AFinishedEffectComesBackToLifeWhenPlayedOrGivenParticles) {
+    Application app;
+    ParticleSystem* ps = MakeSystem();
+    ps->looping = false;
+    ps->duration = 0.1f;
+    ps->startLifetime = 0.2f;
+    ps->bursts = {{0.f, 3}};
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            app.Step();
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        ps->Play();
+        EXPECT_EQ(ps->particleCount(), 3);
+        frames(30);
+        EXPECT_FALSE(ps->IsAlive()) << "round " << round;
+        frames(5);  // idle frames in between
+    }
+    ps->Emit(2);
+    frames(6);
+    EXPECT_EQ(ps->particleCount(), 2) << "they age in frames";
+    frames(12);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->IsAlive());
+}
