@@ -25,6 +25,17 @@ bool Involves(std::uint64_t key, std::uint32_t serial) {
     return static_cast<std::uint32_t>(key >> 32) == serial || static_cast<std::uint32_t>(key) == serial;
 }
 
+// A crowd's manifolds are read once a step, from all over memory: ask for the next ones early.
+constexpr int kPrefetchAhead = 6;
+
+void Prefetch(const btPersistentManifold& m) {
+    // The count of points and the objects sit at the end, after the cache of points; the
+    // first point's positions, normal and distance near the start.
+    const char* at = reinterpret_cast<const char*>(&m);
+    __builtin_prefetch(at + sizeof(btPersistentManifold) - 48);
+    __builtin_prefetch(at + 64);
+}
+
 }  // namespace
 
 ContactTracker::ContactTracker() {
@@ -44,8 +55,12 @@ void ContactTracker::ProcessStep(btDispatcher& dispatcher, const LayerMatrix& la
     lastCollectedGains_ = collectedGains_;
     collectedGains_ = Gains();
     const int count = dispatcher.getNumManifolds();
+    btPersistentManifold* const* manifolds = dispatcher.getInternalManifoldPointer();
     for (int i = 0; i < count; ++i) {
-        CollectManifold(*dispatcher.getManifoldByIndexInternal(i), layers);
+        if (i + kPrefetchAhead < count) {
+            Prefetch(*manifolds[i + kPrefetchAhead]);
+        }
+        CollectManifold(*manifolds[i], layers);
     }
     pairs_.swap(lastPairs_);
     GroupPairs();
