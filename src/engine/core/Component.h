@@ -44,6 +44,12 @@ class Component : public Object {
     // Whether the frame loop should call Update/LateUpdate/FixedUpdate/Start at all.
     // Engine components with no per-frame work (transforms, colliders) answer false.
     virtual bool ReceivesFrameCallbacks() const { return true; }
+    // For components whose Update reads memory far from the component (other objects, their
+    // buffers): the update pass calls PrefetchForUpdate a few components before it reaches this
+    // one, to ask for that memory ahead. It only prefetches: it follows the component's own
+    // pointers and changes nothing. Asked once, when the component is added.
+    virtual bool PrefetchesForUpdate() const { return false; }
+    virtual void PrefetchForUpdate() const {}
 
     // The immediate-mode GUI pass calls OnGUI only while this is on.
     bool useGUILayout() const { return useGUILayout_; }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Prefetch.h"
+
 namespace engine {
 
 class Object;
@@ -78,14 +80,11 @@ class Ref {
         ptr_ = nullptr;
         live_.reset();
     }
-    // Asks for the liveness record and the first `lines` cache lines of the target ahead of a
-    // get() and what follows it, for loops over many references to objects far apart in memory.
-    // Reads nothing: a destroyed target is only a wasted request.
-    void Prefetch(int lines = 1) const {
+    // Asks for the liveness record and the first `bytes` of the target ahead of a get() and what
+    // follows it (see PrefetchRange); a destroyed target is only a wasted request.
+    void Prefetch(std::size_t bytes = 1) const {
         __builtin_prefetch(live_.get());
-        for (int i = 0; i < lines; ++i) {
-            __builtin_prefetch(reinterpret_cast<const char*>(ptr_) + 64 * i);
-        }
+        PrefetchRange(ptr_, bytes);
     }
 
     // Downcast: empty when the target is not a U.

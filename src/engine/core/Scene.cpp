@@ -79,7 +79,7 @@ void Scene::RegisterComponent(Component* c) {
     if (c->ReceivesFrameCallbacks()) {
         c->behaviourIndex_ = behaviours_.size();
         behaviours_.push_back(c);
-        behaviourSkips_.push_back(0);
+        behaviourSkips_.push_back(c->PrefetchesForUpdate() ? kPrefetchesForUpdate : 0);
         RefreshBehaviourState(*c);
     }
     if (!construction_.empty()) {
@@ -98,6 +98,16 @@ void Scene::PrefetchBehaviour(std::size_t index, std::uint8_t skips) const {
     // The behaviours lie all over memory: a pass asks for one a few ahead while this one runs.
     if (index < behaviours_.size() && !(behaviourSkips_[index] & skips)) {
         __builtin_prefetch(behaviours_[index]);
+    }
+}
+
+void Scene::PrefetchForUpdate(std::size_t index) const {
+    constexpr std::uint8_t skips = kSkipUpdate | kNotRunning | kUpdatePaused;
+    if (index < behaviours_.size() &&
+        (behaviourSkips_[index] & (skips | kPrefetchesForUpdate)) == kPrefetchesForUpdate) {
+        if (const Component* c = behaviours_[index]) {
+            c->PrefetchForUpdate();
+        }
     }
 }
 
@@ -352,7 +362,9 @@ void Scene::RunStart() {
 void Scene::RunUpdate() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        PrefetchBehaviour(i + kPrefetchAhead, kSkipUpdate | kNotRunning | kUpdatePaused);
+        // The component's first line eight ahead, then what its Update reads beyond it four ahead.
+        PrefetchBehaviour(i + 2 * kPrefetchAhead, kSkipUpdate | kNotRunning | kUpdatePaused);
+        PrefetchForUpdate(i + kPrefetchAhead);
         if (behaviourSkips_[i] & (kSkipUpdate | kNotRunning | kUpdatePaused)) {
             continue;
         }

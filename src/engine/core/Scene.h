@@ -119,9 +119,10 @@ class Scene {
         kSkipLateUpdate = 1 << 1,
         kSkipFixedUpdate = 1 << 2,
         kSkipGUI = 1 << 3,
-        kNotRunning = 1 << 4,    // disabled, inactive or not started: no Update, late or fixed pass
-        kNoGUILayout = 1 << 5,   // useGUILayout is off
-        kUpdatePaused = 1 << 6,  // the component has nothing to update for now (SetUpdatePaused)
+        kNotRunning = 1 << 4,           // disabled, inactive or not started: no Update, late or fixed pass
+        kNoGUILayout = 1 << 5,          // useGUILayout is off
+        kUpdatePaused = 1 << 6,         // the component has nothing to update for now (SetUpdatePaused)
+        kPrefetchesForUpdate = 1 << 7,  // Component::PrefetchesForUpdate
     };
     void SkipBehaviour(std::size_t index, std::uint8_t pass) { behaviourSkips_[index] |= pass; }
     void PauseBehaviourUpdate(std::size_t index, bool paused) {
@@ -135,6 +136,7 @@ class Scene {
     // passes need not read the component to leave it out.
     void RefreshBehaviourState(const Component& c);
     void PrefetchBehaviour(std::size_t index, std::uint8_t skips) const;
+    void PrefetchForUpdate(std::size_t index) const;
 
     void RegisterComponent(Component* component);
     void ActivateComponent(Component* component);

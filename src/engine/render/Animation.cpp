@@ -5,18 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Visibility.h"
 
 namespace engine {
-namespace {
-
-// A pose write touches a transform from its first line (the call) to its last (the version).
-constexpr int kPartLines = static_cast<int>((sizeof(Transform) + 63) / 64);
-
-}  // namespace
-
 float AnimationState::SampleTime() const {
     if (length_ <= 0.f) {
         return 0.f;
@@ -152,6 +146,10 @@ void Animation::Start() {
     }
 }
 
+void Animation::PrefetchForUpdate() const {
+    PrefetchRange(this, sizeof(Animation));  // the clips are inside
+}
+
 void Animation::Update() {
     // What a pose reads beside the player lies all over memory in a horde: ask for it first.
     __builtin_prefetch(parts_.data());
@@ -270,7 +268,7 @@ void Animation::ApplyPose() {
     // The parts lie all over memory: ask for them (their liveness and the pose fields a write
     // touches) while the blend is worked out.
     for (const Part& p : parts_) {
-        p.transform.Prefetch(kPartLines);
+        p.transform.Prefetch(sizeof(Transform));  // a pose write touches all of it
     }
     // The blended offset of each part from its rest pose, this frame.
     struct Blend {

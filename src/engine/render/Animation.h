@@ -87,6 +87,8 @@ class Animation : public Component {
     WrapMode wrapMode = WrapMode::Once;
 
     void Start() override;
+    bool PrefetchesForUpdate() const override { return true; }
+    void PrefetchForUpdate() const override;
     void Update() override;
     // Advances every enabled clip by dt seconds (Update does this with the frame time).
     void Advance(float dt);

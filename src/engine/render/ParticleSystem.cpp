@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Registry.h"
@@ -294,6 +295,12 @@ void ParticleSystem::OnDisable() {
     Stop(true);
 }
 
+void ParticleSystem::PrefetchForUpdate() const {
+    // A playing effect reads nearly all of itself, and its transform for the cull test.
+    PrefetchRange(this, sizeof(ParticleSystem));
+    PrefetchRange(&transform(), sizeof(Transform));
+}
+
 void ParticleSystem::Update() {
     if (!playing_ && count_ == 0) {
         // A stopped effect (most of a horde's) has nothing to move or count until it plays or
@@ -301,13 +308,6 @@ void ParticleSystem::Update() {
         SetUpdatePaused(true);
         return;
     }
-    // A playing effect reads nearly all of itself, and a horde's effects lie all over memory: ask
-    // for all of it at once rather than line after line.
-    const char* self = reinterpret_cast<const char*>(this);
-    for (std::size_t at = 0; at < sizeof(ParticleSystem); at += 64) {
-        __builtin_prefetch(self + at);
-    }
-    __builtin_prefetch(self + sizeof(ParticleSystem) - 1);
     if (visibility::MaySee(transform().position(), cullRadius)) {
         Simulate(Time::deltaTime());
     } else {

@@ -110,6 +110,8 @@ class ParticleSystem : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    bool PrefetchesForUpdate() const override { return true; }
+    void PrefetchForUpdate() const override;
     void Update() override;
 
   private:

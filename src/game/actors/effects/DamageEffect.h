@@ -25,6 +25,8 @@ class DamageEffect : public engine::Component {
     engine::Color normalColor;
 
     void Awake() override;
+    bool PrefetchesForUpdate() const override { return true; }
+    void PrefetchForUpdate() const override { renderer_.Prefetch(sizeof(engine::MeshRenderer)); }
     void Update() override;
 
   private:
