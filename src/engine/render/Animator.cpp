@@ -65,12 +65,17 @@ Animation* Animator::Target() {
 
 void Animator::Start() {
     current_.clear();
+    settled_ = kNotPicked;
     Update();
 }
 
 void Animator::Update() {
     const std::string& wanted = SelectedClip();
+    if (selected_ == settled_) {
+        return;
+    }
     if (wanted == current_ || wanted.empty()) {
+        settled_ = selected_;
         return;
     }
     Animation* animation = Target();
@@ -79,6 +84,7 @@ void Animator::Update() {
     }
     if (current_.empty() ? animation->Play(wanted) : animation->CrossFade(wanted, crossFade)) {
         current_ = wanted;
+        settled_ = selected_;
     }
 }
 

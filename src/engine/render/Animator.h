@@ -28,6 +28,7 @@ class Animator : public Component {
     void SetDefaultClip(std::string clip) {
         defaultClip_ = std::move(clip);
         selected_ = kNotPicked;
+        settled_ = kNotPicked;
     }
     float crossFade = 0.15f;
 
@@ -61,6 +62,10 @@ class Animator : public Component {
     std::string current_;
     Ref<Animation> animation_;
     mutable int selected_ = kNotPicked;
+    // A pick whose clip is current_ (or empty), so Update has nothing to do while the rules pick
+    // it, without comparing the names again; kNotPicked when not known. Rules are only added, so
+    // a rule's clip never changes; current_ and the default clip do, and reset it.
+    int settled_ = kNotPicked;
 };
 
 }  // namespace engine

@@ -171,4 +171,13 @@ TEST(Animator, BooleanParametersPickTheClipInRuleOrder) {
     animator->SetBool("isRun", false);
     app.Step();
     EXPECT_EQ(animator->currentClip(), "idle");
+
+    animator->SetDefaultClip("run");  // the default clip changes while it plays
+    app.Step();
+    EXPECT_EQ(animator->currentClip(), "run");
+
+    animator->SetBool("isHit", true);  // a rule added later, for a parameter already set
+    animator->AddRule("isHit", "die");
+    app.Step();
+    EXPECT_EQ(animator->currentClip(), "die");
 }
