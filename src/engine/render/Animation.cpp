@@ -11,6 +11,7 @@
 #include "engine/render/Visibility.h"
 
 namespace engine {
+
 float AnimationState::SampleTime() const {
     if (length_ <= 0.f) {
         return 0.f;
@@ -61,13 +62,7 @@ AnimationState* Animation::AddClip(std::string name, float length, WrapMode wrap
 }
 
 AnimationState* Animation::GetState(std::string_view name) const {
-    AnimationState* found = nullptr;
-    ForEachClip([&](AnimationState& s) {
-        if (!found && s.name() == name) {
-            found = &s;
-        }
-    });
-    return found;
+    return FindClip([&](const AnimationState& s) { return s.name() == name; });
 }
 
 bool Animation::Play(std::string_view name) {
@@ -133,9 +128,7 @@ bool Animation::IsPlaying(std::string_view name) const {
 }
 
 bool Animation::isPlaying() const {
-    bool playing = false;
-    ForEachClip([&](const AnimationState& s) { playing = playing || s.enabled; });
-    return playing;
+    return FindClip([](const AnimationState& s) { return s.enabled; }) != nullptr;
 }
 
 void Animation::Start() {

@@ -130,6 +130,22 @@ class Animation : public Component {
     void ForEachClip(F&& f) const {
         const_cast<Animation*>(this)->ForEachClip([&](AnimationState& s) { f(s); });
     }
+    // The first clip, in the order added, for which `match` holds; nullptr when none does.
+    template <class Match>
+    AnimationState* FindClip(Match&& match) const {
+        const std::size_t inlined = clipCount_ < kInlineClips ? clipCount_ : kInlineClips;
+        for (std::size_t i = 0; i < inlined; ++i) {
+            if (match(*inlineClips_[i])) {
+                return const_cast<AnimationState*>(&*inlineClips_[i]);
+            }
+        }
+        for (const auto& s : moreClips_) {
+            if (match(*s)) {
+                return s.get();
+            }
+        }
+        return nullptr;
+    }
 
     // The first clips live inside the player and the rest on the heap: a frame reads every clip,
     // and a horde's players lie all over memory (a zombie has four clips).
